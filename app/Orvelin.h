@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Afx.h"
+
+// The application: runs the main dialog, and with its end ends the program.
+class COrvelinApp : public CWinApp {
+public:
+    COrvelinApp();
+
+    BOOL InitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern COrvelinApp theApp;

@@ -1,0 +1,50 @@
+#include "platform/DataExchange.h"
+
+#include "platform/Backend.h"
+#include "platform/NumberText.h"
+#include "platform/Wnd.h"
+
+namespace {
+
+constexpr const char* kNotANumberPrompt = "请输入一个数字。";
+
+}  // namespace
+
+HWND CDataExchange::PrepareCtrl(int nIDC) {
+    m_hWndLastControl = m_pDlgWnd ? m_pDlgWnd->GetDlgItemHandle(nIDC) : nullptr;
+    return m_hWndLastControl;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int nIDC) {
+    return PrepareCtrl(nIDC);
+}
+
+void CDataExchange::Fail(const char* prompt) {
+    if (m_hWndFailed == nullptr) {
+        m_hWndFailed = m_hWndLastControl;
+        m_failurePrompt = prompt;
+    }
+}
+
+BOOL DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+    HWND edit = pDX->PrepareEditCtrl(nIDC);
+    if (edit == nullptr) {
+        return FALSE;
+    }
+    if (!pDX->m_bSaveAndValidate) {
+        afx::backend::SetWindowText(edit, afx::FormatFloat(value));
+        return TRUE;
+    }
+    if (afx::ParseFloat(afx::backend::GetWindowText(edit), value)) {
+        return TRUE;
+    }
+    pDX->Fail(kNotANumberPrompt);
+    return FALSE;
+}
+
+BOOL DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
+    if (rControl.m_hWnd != nullptr) {
+        return TRUE;
+    }
+    return rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
+}

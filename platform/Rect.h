@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class CRect : public RECT {
+public:
+    CRect() : RECT{0, 0, 0, 0} {}
+    CRect(long l, long t, long r, long b) : RECT{l, t, r, b} {}
+
+    int Width() const { return static_cast<int>(right - left); }
+    int Height() const { return static_cast<int>(bottom - top); }
+
+    operator LPRECT() { return this; }         // NOLINT: passes where a RECT* goes
+    operator LPCRECT() const { return this; }  // NOLINT
+};

@@ -1,0 +1,46 @@
+#include "platform/Resources.h"
+
+namespace {
+
+// None until the program's start names its module (or a test names one).
+HINSTANCE g_resourceModule = nullptr;
+
+// Resources are few (a handful per module): a linear search is the fastest
+// there is at this size and needs no set-up at start.
+template <class Resource>
+const Resource* FindById(std::span<const Resource> resources, UINT id) {
+    for (const Resource& resource : resources) {
+        if (resource.id == id) {
+            return &resource;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HINSTANCE AfxGetResourceHandle() {
+    return g_resourceModule;
+}
+
+void AfxSetResourceHandle(HINSTANCE module) {
+    g_resourceModule = module;
+}
+
+const DialogTemplate* AfxFindDialogTemplate(HINSTANCE module, UINT id) {
+    const DialogResource* found = module ? FindById(module->dialogs, id) : nullptr;
+    return found ? found->dialog : nullptr;
+}
+
+const char* AfxFindString(HINSTANCE module, UINT id) {
+    const StringResource* found = module ? FindById(module->strings, id) : nullptr;
+    return found ? found->text : nullptr;
+}
+
+const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id) {
+    return module ? FindById(module->iconGroups, id) : nullptr;
+}
+
+const IconImageResource* AfxFindIconImage(HINSTANCE module, UINT id) {
+    return module ? FindById(module->iconImages, id) : nullptr;
+}

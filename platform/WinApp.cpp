@@ -1,0 +1,138 @@
+#include "platform/WinApp.h"
+
+#include <string_view>
+
+#include "platform/Backend.h"
+#include "platform/Wnd.h"
+
+namespace {
+
+CWinApp* g_application = nullptr;
+const char* g_programPath = "orvelin";
+
+constexpr const char* kNoHelpFile = "本程序没有帮助文件。";
+
+// The name a program goes by when it gives none: the name of its executable
+// as the version record names it, without the extension, or else the name
+// it was started by.
+std::string DefaultApplicationName(HINSTANCE module) {
+    std::string_view name;
+    if (module != nullptr && module->version != nullptr) {
+        for (const VersionString& entry : module->version->strings) {
+            if (std::string_view(entry.key) == "OriginalFilename") {
+                name = entry.value;
+            }
+        }
+    }
+    if (name.empty()) {
+        name = g_programPath;
+        if (const auto slash = name.rfind('/'); slash != std::string_view::npos) {
+            name.remove_prefix(slash + 1);
+        }
+    }
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
+        name = name.substr(0, dot);
+    }
+    return std::string(name);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCTSTR lpszAppName) {
+    if (lpszAppName != nullptr) {
+        m_appName = lpszAppName;
+        m_pszAppName = m_appName.c_str();
+    }
+    g_application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_application == this) {
+        g_application = nullptr;
+    }
+}
+
+BOOL CWinApp::InitApplication() {
+    if (m_pszAppName == nullptr) {
+        m_appName = DefaultApplicationName(m_hInstance ? m_hInstance : AfxGetResourceHandle());
+        m_pszAppName = m_appName.c_str();
+    }
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+int CWinApp::Run() {
+    afx::backend::RunMessageLoop();
+    return ExitInstance();
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return afx::backend::LoadIcon(AfxGetResourceHandle(), nIDResource);
+}
+
+BOOL CWinApp::Enable3dControls() {
+    return TRUE;
+}
+
+void CWinApp::OnHelp() {
+    AfxMessageBox(kNoHelpFile, MB_OK | MB_ICONEXCLAMATION);
+}
+
+CWinApp* AfxGetApp() {
+    return g_application;
+}
+
+CWnd* AfxGetMainWnd() {
+    return g_application ? g_application->m_pMainWnd : nullptr;
+}
+
+void AfxEnableControlContainer(void*) {}
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
+    CWnd* mainWindow = AfxGetMainWnd();
+    const char* caption =
+        g_application && g_application->m_pszAppName ? g_application->m_pszAppName : "";
+    return afx::backend::MessageBox(mainWindow ? mainWindow->m_hWnd : nullptr,
+                                    lpszText ? lpszText : "", caption, nType);
+}
+
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return -1;
+    }
+    afx::backend::GuiSession session(g_programPath);
+    if (hInstance != nullptr) {
+        AfxSetResourceHandle(hInstance);
+    }
+    app->m_hInstance = hInstance;
+    app->m_lpCmdLine = lpCmdLine;
+    app->m_nCmdShow = nCmdShow;
+    if (!app->InitApplication() || !app->InitInstance()) {
+        if (app->m_pMainWnd != nullptr) {
+            app->m_pMainWnd->DestroyWindow();
+        }
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
+
+const char* afx::ProgramPath() {
+    return g_programPath;
+}
+
+void afx::SetProgramPath(const char* path) {
+    if (path != nullptr && *path != '\0') {
+        g_programPath = path;
+    }
+}

@@ -1,0 +1,56 @@
+#include "platform/qt/Font.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace afx::backend {
+
+namespace {
+
+// Song-style faces first, so that a template drawn for "宋体" keeps its
+// look and its text widths; then any other Chinese face.
+QStringList SongFallbacks() {
+    return {QStringLiteral("SimSun"),
+            QStringLiteral("NSimSun"),
+            QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("AR PL UMing"),
+            QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Source Han Serif SC"),
+            QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("Droid Sans Fallback")};
+}
+
+bool IsSongFace(const QString& face) {
+    return face == QStringLiteral("宋体") ||
+           face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    const QString face = QString::fromUtf8(dialogTemplate.typeface ? dialogTemplate.typeface : "");
+    QStringList families;
+    if (!face.isEmpty() && !IsSongFace(face)) {
+        families << face;
+    }
+    families << SongFallbacks();
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 9);
+    font.setItalic(dialogTemplate.italic != 0);
+    if (dialogTemplate.weight >= 700) {
+        font.setBold(true);
+    }
+    return font;
+}
+
+DialogBaseUnits BaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return BaseUnitsFromFont(width, metrics.height());
+}
+
+}  // namespace afx::backend

@@ -1,0 +1,65 @@
+// The program's start and end, from the process entry on: the platform
+// starts the window system itself here, as it does for the real program.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/Orvelin.h"
+#include "platform/AppModule.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+guitest::ModalScript* g_script = nullptr;
+
+// Runs when the platform has built the application object, before the
+// dialog opens.
+void StartScript() {
+    if (g_script != nullptr) {
+        g_script->Start();
+    }
+}
+
+TEST(Startup, TakesNoOptionsAndEndsWithStatusZeroWhenTheDialogIsCancelled) {
+    guitest::ModalScript script;
+    QStringList arguments;
+    QString platform;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    script.OnWindow(QStringLiteral("Orvelin"), [&](QWidget* window) {
+        arguments = QCoreApplication::arguments();
+        platform = QGuiApplication::platformName();
+        direction = QGuiApplication::layoutDirection();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    g_script = &script;
+    qAddPreRoutine(StartScript);
+
+    // Qt's own options among them: none may reach Qt.
+    char program[] = "orvelin";
+    char platformOption[] = "-platform";
+    char platformName[] = "xcb";
+    char reverse[] = "-reverse";
+    char other[] = "--turns=12 and more";
+    char* argv[] = {program, platformOption, platformName, reverse, other, nullptr};
+
+    EXPECT_EQ(afx::RunProgram(&g_programResources, 5, argv), 0);
+    g_script = nullptr;
+
+    EXPECT_TRUE(script.Done()) << script.Pending();
+    EXPECT_EQ(arguments, QStringList{QStringLiteral("orvelin")});
+    EXPECT_EQ(platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(direction, Qt::LeftToRight);
+    EXPECT_STREQ(theApp.m_lpCmdLine, "-platform xcb -reverse \"--turns=12 and more\"");
+    EXPECT_STREQ(theApp.m_pszAppName, "Orvelin");
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    // The platform's window-system session has ended with the program.
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return guitest::RunAllTests(argc, argv, false);
+}

@@ -1,0 +1,167 @@
+#include "tests/support/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace guitest {
+
+namespace {
+
+// Ends the process when one test runs longer than the limit: a modal window
+// that nothing closes would otherwise hang the run.
+class Watchdog : public testing::EmptyTestEventListener {
+public:
+    Watchdog() : m_thread([this] { Watch(); }) {}
+    ~Watchdog() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void OnTestStart(const testing::TestInfo& test) override {
+        std::lock_guard lock(m_mutex);
+        m_name = std::string(test.test_suite_name()) + "." + test.name();
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        m_armed = true;
+        m_changed.notify_all();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::lock_guard lock(m_mutex);
+        m_armed = false;
+        m_changed.notify_all();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+                continue;
+            }
+            if (m_changed.wait_until(lock, m_deadline) == std::cv_status::timeout && m_armed &&
+                std::chrono::steady_clock::now() >= m_deadline) {
+                std::fprintf(stderr, "watchdog: %s did not finish; a modal window was left open?\n",
+                             m_name.c_str());
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_name;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_armed = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+}  // namespace
+
+int RunAllTests(int argc, char** argv, bool withApplication) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    if (!withApplication) {
+        return RUN_ALL_TESTS();
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    return RUN_ALL_TESTS();
+}
+
+ModalScript& ModalScript::OnWindow(const QString& title, Step step) {
+    m_steps.push_back({[title](QWidget* window) { return window->windowTitle() == title; },
+                       std::move(step), "window \"" + title.toStdString() + "\""});
+    return *this;
+}
+
+ModalScript& ModalScript::OnMessageBox(std::function<void(QMessageBox*)> step) {
+    m_steps.push_back(
+        {[](QWidget* window) { return qobject_cast<QMessageBox*>(window) != nullptr; },
+         [step = std::move(step)](QWidget* window) { step(qobject_cast<QMessageBox*>(window)); },
+         "a message box"});
+    return *this;
+}
+
+ModalScript::ModalScript() = default;
+ModalScript::~ModalScript() = default;
+
+void ModalScript::Start() {
+    m_timer = std::make_unique<QTimer>();
+    m_timer->setInterval(5);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
+        if (Done()) {
+            m_timer->stop();
+            return;
+        }
+        Poll();
+    });
+    m_timer->start();
+}
+
+void ModalScript::Poll() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (m_stepPending || top == nullptr || !top->isVisible() || Done() ||
+        !m_steps[m_next].matches(top)) {
+        return;
+    }
+    // The step runs from a timer of its own: Qt does not fire a timer again
+    // while its handler runs, and a step that opens a nested modal window
+    // needs the polling to go on inside it.
+    Entry* entry = &m_steps[m_next++];
+    m_stepPending = true;
+    QTimer::singleShot(0, m_timer.get(), [this, entry, window = QPointer<QWidget>(top)] {
+        m_stepPending = false;
+        if (window != nullptr) {
+            entry->step(window);
+        }
+    });
+}
+
+std::string ModalScript::Pending() const {
+    return Done() ? "" : "waiting for " + m_steps[m_next].description;
+}
+
+QLineEdit* EditAt(QWidget* dialog, int index) {
+    const auto edits = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    return index < edits.size() ? edits[index] : nullptr;
+}
+
+QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void SavePicture(QWidget* window, const std::string& name) {
+    const QString folder = qEnvironmentVariable("ORVELIN_ARTIFACTS", QStringLiteral("artifacts"));
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1Char('/') + QString::fromStdString(name));
+}
+
+}  // namespace guitest
