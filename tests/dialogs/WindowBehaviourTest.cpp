@@ -1,0 +1,312 @@
+// The main dialog's window behaviour: the system menu and its About entry,
+// the About box, the help message, the icons and the minimized drawing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Orvelin.h"
+#include "dialogs/OrvelinDlg.h"
+#include "platform/Backend.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+using guitest::ButtonWithText;
+using guitest::EditAt;
+using guitest::ModalScript;
+
+const QString kCaption = QStringLiteral("Orvelin");
+const QString kAboutCaption = QStringLiteral("关于 Orvelin");
+
+// Opens the dialog's protected parts to the tests.
+class ObservedDialog : public COrvelinDlg {
+public:
+    using COrvelinDlg::m_hIcon;
+};
+
+std::vector<QString> BoxTexts(QWidget* dialog) {
+    std::vector<QString> texts;
+    for (int i = 0; i < 8; ++i) {
+        texts.push_back(EditAt(dialog, i)->text());
+    }
+    return texts;
+}
+
+std::vector<QString> LabelTexts(QWidget* dialog) {
+    std::vector<QString> texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty()) {
+            texts.push_back(label->text());
+        }
+    }
+    return texts;
+}
+
+class WindowBehaviour : public testing::Test {
+protected:
+    void SetUp() override {
+        AfxGetApp()->InitApplication();
+        theApp.m_pMainWnd = &dialog;
+    }
+    void TearDown() override { AfxSetResourceHandle(&g_programResources); }
+
+    INT_PTR Run(ModalScript& script) {
+        script.Start();
+        const INT_PTR result = dialog.DoModal();
+        EXPECT_TRUE(script.Done()) << script.Pending();
+        return result;
+    }
+
+    // Types a design into the boxes, so that the tests can see that nothing
+    // changes them.
+    static void TypeDesign(QWidget* window) {
+        const char* texts[] = {"310", "50", "200", "4", "25", "15", "10", "7"};
+        for (int i = 0; i < 8; ++i) {
+            EditAt(window, i)->setText(QString::fromUtf8(texts[i]));
+        }
+    }
+
+    void ExpectFieldsUntouched() const {
+        for (float field : {dialog.m_fVoltage, dialog.m_fFrequency, dialog.m_fFluxDensity,
+                            dialog.m_fWaveFactor, dialog.m_fOuterDiameter, dialog.m_fInnerDiameter,
+                            dialog.m_fHeight, dialog.m_fTurns}) {
+            EXPECT_EQ(field, 0.0f);
+        }
+    }
+
+    ObservedDialog dialog;
+};
+
+TEST_F(WindowBehaviour, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
+    ModalScript script;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        CMenu* menu = dialog.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const int count = menu->GetMenuItemCount();
+        ASSERT_GE(count, 2);
+        EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u);  // the separator
+        EXPECT_EQ(menu->GetMenuItemID(count - 1), IDM_ABOUTBOX);
+        EXPECT_EQ(menu->GetMenuString(count - 1), "关于 Orvelin(&A)...");
+        EXPECT_FALSE(window->windowIcon().isNull());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    Run(script);
+}
+
+struct ClosingCase {
+    const char* name;
+    void (*close)(QWidget* about);
+};
+
+class ClosingTheAboutBox : public WindowBehaviour,
+                           public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosingTheAboutBox, LeavesTheMainDialogAsItWas) {
+    ModalScript script;
+    std::vector<QString> before;
+    script
+        .OnWindow(kCaption,
+                  [&](QWidget* window) {
+                      TypeDesign(window);
+                      before = BoxTexts(window);
+                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+                      EXPECT_EQ(BoxTexts(window), before);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  })
+        .OnWindow(kAboutCaption, [&](QWidget* about) {
+            EXPECT_EQ(LabelTexts(about),
+                      (std::vector<QString>{"Orvelin 1.0 版", "版权所有 (C) 2026",
+                                            "Email:orvelin@example.com"}));
+            QPushButton* ok = ButtonWithText(about, QStringLiteral("确定"));
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(ok->isDefault());
+            EXPECT_EQ(about->focusWidget(), ok);
+            // Owned by the main dialog, which takes no input meanwhile.
+            ASSERT_NE(about->parentWidget(), nullptr);
+            EXPECT_EQ(about->parentWidget()->windowTitle(), kCaption);
+            EXPECT_EQ(QApplication::activeModalWidget(), about);
+            guitest::SavePicture(about, "about-box.png");
+            GetParam().close(about);
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    ExpectFieldsUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingTheAboutBox,
+    testing::Values(ClosingCase{"OkButton",
+                                [](QWidget* a) {
+                                    ButtonWithText(a, QStringLiteral("确定"))->click();
+                                }},
+                    ClosingCase{"Enter", [](QWidget* a) { QTest::keyClick(a, Qt::Key_Return); }},
+                    ClosingCase{"Escape", [](QWidget* a) { QTest::keyClick(a, Qt::Key_Escape); }},
+                    ClosingCase{"CloseBox", [](QWidget* a) { a->close(); }}),
+    [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
+
+TEST_F(WindowBehaviour, EveryCommandFrom0x10To0x1FOpensTheAboutBox) {
+    ModalScript script;
+    int opened = 0;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        for (UINT command = 0x10; command <= 0x1F; ++command) {
+            dialog.SendMessage(WM_SYSCOMMAND, command);
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    for (int i = 0; i < 16; ++i) {
+        script.OnWindow(kAboutCaption, [&](QWidget* about) {
+            ++opened;
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+    }
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(opened, 16);
+}
+
+TEST_F(WindowBehaviour, CloseFromTheSystemMenuEndsTheDialogWithCancel) {
+    ModalScript script;
+    script.OnWindow(kCaption, [&](QWidget*) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
+    ModalScript script;
+    std::vector<QString> before;
+    QString text;
+    script
+        .OnWindow(kCaption,
+                  [&](QWidget* window) {
+                      TypeDesign(window);
+                      before = BoxTexts(window);
+                      QLineEdit* edit = EditAt(window, 3);
+                      edit->setFocus();
+                      QTest::keyClick(edit, Qt::Key_Return);
+                      EXPECT_EQ(BoxTexts(window), before);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  })
+        .OnMessageBox([&](QMessageBox* box) {
+            text = box->text();
+            EXPECT_EQ(box->windowTitle(), kCaption);
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            ASSERT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("确定"));
+            guitest::SavePicture(box, "help-message.png");
+            box->buttons().front()->click();
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(text, QString::fromUtf8(COrvelinDlg::kHelpText));
+    EXPECT_EQ(text, QStringLiteral("有问题请发Email：orvelin@example.com或直接联系本程序作者;"
+                                   "多谢大家使用，我编这个目的是帮助大家设计变压器更方便"));
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    ExpectFieldsUntouched();
+}
+
+TEST_F(WindowBehaviour, F1ShowsThatThereIsNoHelpFile) {
+    ModalScript script;
+    QString text;
+    script
+        .OnWindow(kCaption,
+                  [&](QWidget* window) {
+                      QTest::keyClick(window, Qt::Key_F1);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  })
+        .OnMessageBox([&](QMessageBox* box) {
+            text = box->text();
+            box->buttons().front()->click();
+        });
+    Run(script);
+    EXPECT_EQ(text, QStringLiteral("本程序没有帮助文件。"));
+}
+
+TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
+    struct Case {
+        int size;
+        int offset;
+    };
+    // The division truncates toward zero: 16 gives -7, where flooring would
+    // give -8.
+    const Case cases[] = {{100, 34}, {101, 35}, {32, 0}, {16, -7}, {0, -15}};
+    ModalScript script;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        window->setWindowState(Qt::WindowMinimized);
+        for (const Case& width : cases) {
+            for (const Case& height : cases) {
+                window->setFixedSize(width.size, height.size);
+                dialog.SendMessage(WM_PAINT);
+                using Op = afx::backend::PaintOperation;
+                EXPECT_EQ(afx::backend::LastPaintRecord(),
+                          (std::vector<Op>{
+                              {Op::Kind::EraseIconBackground, 0, 0, nullptr},
+                              {Op::Kind::DrawIcon, width.offset, height.offset, dialog.m_hIcon}}))
+                    << width.size << " x " << height.size;
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    Run(script);
+}
+
+TEST_F(WindowBehaviour, TheDragIconIsTheProgramsIcon) {
+    ASSERT_NE(dialog.m_hIcon, nullptr);
+    EXPECT_EQ(dialog.m_hIcon, AfxGetApp()->LoadIcon(IDR_MAINFRAME));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(dialog.SendMessage(WM_QUERYDRAGICON)), dialog.m_hIcon);
+}
+
+// A module like the program's, with one template or string changed.
+struct AlteredModule {
+    explicit AlteredModule(DWORD removedStyle, bool withStrings) {
+        mainTemplate = *AfxFindDialogTemplate(&g_programResources, IDD_ORVELIN_DIALOG);
+        mainTemplate.style &= ~removedStyle;
+        dialogs[0] = {IDD_ORVELIN_DIALOG, 0x0804, &mainTemplate};
+        dialogs[1] = {IDD_ABOUTBOX, 0x0804,
+                      AfxFindDialogTemplate(&g_programResources, IDD_ABOUTBOX)};
+        module = g_programResources;
+        module.dialogs = dialogs;
+        if (!withStrings) {
+            module.strings = {};
+        }
+    }
+    DialogTemplate mainTemplate;
+    DialogResource dialogs[2];
+    ResourceModule module;
+};
+
+TEST_F(WindowBehaviour, WithoutASystemMenuTheIconsAreStillSet) {
+    AlteredModule altered(WS_SYSMENU, true);
+    AfxSetResourceHandle(&altered.module);
+    ModalScript script;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
+        EXPECT_FALSE(window->windowIcon().isNull());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+TEST_F(WindowBehaviour, WithoutTheAboutTextNeitherSeparatorNorEntryIsAdded) {
+    AlteredModule altered(0, false);
+    AfxSetResourceHandle(&altered.module);
+    ModalScript script;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        CMenu* menu = dialog.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            EXPECT_NE(menu->GetMenuItemID(i), 0u) << "a separator at " << i;
+            EXPECT_NE(menu->GetMenuItemID(i), IDM_ABOUTBOX);
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxSetResourceHandle(&g_programResources);
+    return guitest::RunAllTests(argc, argv);
+}
