@@ -1,0 +1,61 @@
+#include "tests/platform/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTest>
+
+#include "platform/qt/Window.h"
+#include "tests/support/GuiTest.h"
+
+namespace platformtest {
+
+BEGIN_MESSAGE_MAP(CDialogTestApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CDialogTestApp::OnHelpCommand)
+END_MESSAGE_MAP()
+
+CDialogTestApp& TestApp() {
+    static CDialogTestApp app;
+    return app;
+}
+
+QWidget* DialogWidget(const CWnd& dialog) {
+    return dialog.m_hWnd ? dialog.m_hWnd->widget.data() : nullptr;
+}
+
+QWidget* ControlWidget(const CWnd& dialog, int id) {
+    const HWND control = dialog.GetDlgItemHandle(id);
+    return control ? control->widget.data() : nullptr;
+}
+
+INT_PTR RunDialog(CDialog& dialog, const QString& caption,
+                  const std::function<void(QWidget* window)>& inside) {
+    guitest::ModalScript script;
+    script.OnWindow(caption, [&](QWidget* window) {
+        inside(window);
+        // A step cut short by a failed assertion would leave the run
+        // waiting for the watchdog: end it here instead.
+        const HWND handle = dialog.m_hWnd;
+        if (handle != nullptr && handle->modalLoop != nullptr && handle->modalLoop->isRunning()) {
+            ADD_FAILURE() << "the dialog was left open";
+            dialog.EndDialog(-2);
+        }
+    });
+    script.Start();
+    const INT_PTR result = dialog.DoModal();
+    EXPECT_TRUE(script.Done()) << script.Pending();
+    return result;
+}
+
+void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace platformtest
+
+int main(int argc, char** argv) {
+    AfxSetResourceHandle(&g_programResources);
+    platformtest::TestApp().InitApplication();
+    return guitest::RunAllTests(argc, argv);
+}
