@@ -32,7 +32,11 @@ std::size_t RowBytes(std::size_t width, std::size_t bitsPerPixel) {
 
 QImage DecodeIconImage(std::span<const std::uint8_t> bits) {
     constexpr std::size_t kInfoHeaderSize = 40;
-    if (bits.size() < kInfoHeaderSize || ReadU32(bits, 0) < kInfoHeaderSize) {
+    // A header that claims more than the bytes hold is refused before any
+    // offset is added to it: where size_t is 32 bits wide the sums below
+    // would wrap around and pass the size check.
+    if (bits.size() < kInfoHeaderSize || ReadU32(bits, 0) < kInfoHeaderSize ||
+        ReadU32(bits, 0) > bits.size()) {
         return {};
     }
     const std::size_t headerSize = ReadU32(bits, 0);
