@@ -41,8 +41,14 @@ constexpr DialogItemTemplate kItems[] = {
     {kEditStyle, 0, 5, 45, 60, 14, kFirstBox + 2, kEditClass, "", 0, 0},
 };
 constexpr DialogTemplate kTemplate{
-    false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 80, 70,
-    "Exchange", 9, FW_DONTCARE, FALSE, DEFAULT_CHARSET, "宋体", 0, kItems};
+    false,  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,      0,
+    0,      80,
+    70,     "Exchange",
+    9,      FW_DONTCARE,
+    FALSE,  DEFAULT_CHARSET,
+    "宋体", 0,
+    kItems};
 constexpr DialogResource kDialogs[] = {{kTemplateId, 0, &kTemplate}};
 constexpr ResourceModule kModule{kDialogs, {}, {}, {}, nullptr};
 

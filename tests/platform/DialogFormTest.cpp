@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -48,7 +48,9 @@ const ProgramTemplate kProgramTemplates[] = {
     {"About", IDD_ABOUTBOX, kAboutCaption},
 };
 
-std::string Name(const testing::TestParamInfo<ProgramTemplate>& info) { return info.param.name; }
+std::string Name(const testing::TestParamInfo<ProgramTemplate>& info) {
+    return info.param.name;
+}
 
 const DialogTemplate& TemplateOf(UINT id) {
     const DialogTemplate* found = AfxFindDialogTemplate(AfxGetResourceHandle(), id);
@@ -174,9 +176,8 @@ TEST_P(ProgramTemplateOnScreen, EveryStaticTextFitsItsBox) {
             ASSERT_NE(label, nullptr) << "control " << i;
             const QRect box = label->contentsRect();
             const QFontMetrics metrics(label->font());
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, box.width(), 100000),
-                                     Qt::TextWordWrap | Qt::AlignLeft, label->text());
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
             std::ostringstream described;
             described << '"' << label->text().toStdString() << "\" needs " << needed.width()
                       << " x " << needed.height() << " px in a box of " << box.width() << " x "
@@ -298,8 +299,14 @@ constexpr DialogItemTemplate kStaticItems[] = {
      "a&&b&c", 0, 0},
 };
 constexpr DialogTemplate kStaticsTemplate{
-    false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 120, 40,
-    "Statics", 9, FW_DONTCARE, FALSE, DEFAULT_CHARSET, "宋体", 0, kStaticItems};
+    false,       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,           0,
+    0,           120,
+    40,          "Statics",
+    9,           FW_DONTCARE,
+    FALSE,       DEFAULT_CHARSET,
+    "宋体",      0,
+    kStaticItems};
 constexpr DialogResource kStaticsDialogs[] = {{kStaticsTemplateId, 0, &kStaticsTemplate}};
 constexpr ResourceModule kStaticsModule{kStaticsDialogs, {}, {}, {}, nullptr};
 
@@ -320,7 +327,7 @@ TEST(StaticText, AmpersandMarksAMnemonicUnlessTheStaticSaysNoPrefix) {
             const char* text;
             const char* shown;
         } cases[] = {
-            {"&Help", "Help"}, {"end&", "end"},     {"&&&x", "&x"},
+            {"&Help", "Help"}, {"end&", "end"},    {"&&&x", "&x"},
             {"&&", "&"},       {"plain", "plain"}, {"", ""},
         };
         for (const auto& c : cases) {

@@ -39,16 +39,16 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CKeyboardDialog, CDialog)
-    ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
-    ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
+ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
+ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
 END_MESSAGE_MAP()
 
 // The identifier of the control that has the focus, or a note of what has it.
 std::string FocusOf(const CWnd& dialog, QWidget* window) {
     QWidget* focus = window->focusWidget();
-    for (int id : {IDC_SHOW_HELP, IDCANCEL, IDC_VOLTAGE, IDC_FREQUENCY, IDC_FLUX_DENSITY,
-                   IDC_WAVE_FACTOR, IDC_OUTER_DIAMETER, IDC_INNER_DIAMETER, IDC_HEIGHT, IDC_TURNS,
-                   IDC_CALCULATE}) {
+    for (int id :
+         {IDC_SHOW_HELP, IDCANCEL, IDC_VOLTAGE, IDC_FREQUENCY, IDC_FLUX_DENSITY, IDC_WAVE_FACTOR,
+          IDC_OUTER_DIAMETER, IDC_INNER_DIAMETER, IDC_HEIGHT, IDC_TURNS, IDC_CALCULATE}) {
         if (focus != nullptr && ControlWidget(dialog, id) == focus) {
             return std::to_string(id);
         }
@@ -177,11 +177,16 @@ TEST(DialogAccessibility, EditBoxesAreNamedByTheirLabelsAndButtonsByTheirTexts) 
         int id;
         const char* name;
     } named[] = {
-        {IDC_VOLTAGE, "输入电压V"},        {IDC_FREQUENCY, "工作频率KHZ"},
-        {IDC_FLUX_DENSITY, "磁通密度mT"},   {IDC_WAVE_FACTOR, "波形系数K"},
-        {IDC_OUTER_DIAMETER, "磁环外径mm"}, {IDC_INNER_DIAMETER, "磁环内径mm"},
-        {IDC_HEIGHT, "磁环高度mm"},         {IDC_TURNS, "匝数T"},
-        {IDC_SHOW_HELP, "帮助"},            {IDCANCEL, "取消"},
+        {IDC_VOLTAGE, "输入电压V"},
+        {IDC_FREQUENCY, "工作频率KHZ"},
+        {IDC_FLUX_DENSITY, "磁通密度mT"},
+        {IDC_WAVE_FACTOR, "波形系数K"},
+        {IDC_OUTER_DIAMETER, "磁环外径mm"},
+        {IDC_INNER_DIAMETER, "磁环内径mm"},
+        {IDC_HEIGHT, "磁环高度mm"},
+        {IDC_TURNS, "匝数T"},
+        {IDC_SHOW_HELP, "帮助"},
+        {IDCANCEL, "取消"},
         {IDC_CALCULATE, "计算结果"},
     };
     CKeyboardDialog dialog;

@@ -77,9 +77,9 @@ TEST(DialogUnitsToPixels, QuarterAndEighthOfTheBaseUnits) {
     const afx::DialogBaseUnits base{7, 15};
     EXPECT_EQ(afx::DialogUnitsToPixelsX(4, base), 7);
     EXPECT_EQ(afx::DialogUnitsToPixelsY(8, base), 15);
-    EXPECT_EQ(afx::DialogUnitsToPixelsX(54, base), 95);   // 94.5
-    EXPECT_EQ(afx::DialogUnitsToPixelsY(6, base), 11);    // 11.25
-    EXPECT_EQ(afx::DialogUnitsToPixelsX(-2, base), -4);   // -3.5
+    EXPECT_EQ(afx::DialogUnitsToPixelsX(54, base), 95);  // 94.5
+    EXPECT_EQ(afx::DialogUnitsToPixelsY(6, base), 11);   // 11.25
+    EXPECT_EQ(afx::DialogUnitsToPixelsX(-2, base), -4);  // -3.5
     EXPECT_EQ(afx::DialogUnitsToPixelsY(0, base), 0);
 }
 

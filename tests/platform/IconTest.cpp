@@ -29,8 +29,8 @@ public:
         const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         m_readable = (bytes.size() + page - 1) / page * page + page;
         m_length = m_readable + page;
-        void* memory = mmap(nullptr, m_length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                            -1, 0);
+        void* memory =
+            mmap(nullptr, m_length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) {
             ADD_FAILURE() << "mmap failed";
             return;
@@ -89,18 +89,19 @@ constexpr std::size_t kColorsUsed = 32;
 // four bytes; the padding bits and bytes hold junk that must be ignored.
 //   top row:    1 0 1
 //   bottom row: 0 1 (1, masked out)
+// clang-format off
 const Bytes kOneBit = {
     // header: size 40, width 3, height 2 x 2, 1 plane, 1 bit, no compression
-    0x28, 0, 0, 0, 0x03, 0, 0, 0, 0x04, 0, 0, 0, 0x01, 0, 0x01, 0,  //
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    // palette, blue green red reserved
+    0x28, 0, 0, 0,  0x03, 0, 0, 0,  0x04, 0, 0, 0,  0x01, 0,  0x01, 0,
+    0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,
+    // palette: blue, green, red, reserved
     0x10, 0x20, 0x30, 0x00,  // 0
     0xF0, 0x80, 0x00, 0x00,  // 1
     // colour bits: bottom row 011, top row 101
-    0x7F, 0xEE, 0xEE, 0xEE,  //
+    0x7F, 0xEE, 0xEE, 0xEE,
     0xBF, 0xEE, 0xEE, 0xEE,
     // mask: bottom row 001 (the last pixel is transparent), top row 000
-    0x3F, 0xEE, 0xEE, 0xEE,  //
+    0x3F, 0xEE, 0xEE, 0xEE,
     0x1F, 0xEE, 0xEE, 0xEE,
 };
 
@@ -108,8 +109,9 @@ const Bytes kOneBit = {
 //   top row:    2 0(masked out) 1
 //   bottom row: 0 2 15 (outside the palette)
 const Bytes kFourBit = {
-    0x28, 0, 0, 0, 0x03, 0, 0, 0, 0x04, 0, 0, 0, 0x01, 0, 0x04, 0,  //
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0, 0, 0, 0, 0, 0, 0,
+    // header: as above with 4 bits per pixel and 3 colours used
+    0x28, 0, 0, 0,  0x03, 0, 0, 0,  0x04, 0, 0, 0,  0x01, 0,  0x04, 0,
+    0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0x03, 0, 0, 0,  0, 0, 0, 0,
     0x00, 0x00, 0xFF, 0x00,  // 0 red
     0x00, 0xFF, 0x00, 0x00,  // 1 green
     0xFF, 0x00, 0x00, 0x00,  // 2 blue
@@ -118,6 +120,7 @@ const Bytes kFourBit = {
     0x00, 0x00, 0x00, 0x00,  // bottom row mask
     0x40, 0x00, 0x00, 0x00,  // top row mask: the middle pixel
 };
+// clang-format on
 
 constexpr QRgb kTransparent = 0;
 

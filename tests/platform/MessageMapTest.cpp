@@ -42,12 +42,12 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CRoutingApp::OnHelpCommand)
-    ON_COMMAND(31, &CRoutingApp::OnAppOnly)
-    ON_COMMAND(20, &CRoutingApp::OnDialogHasItToo)
-    ON_COMMAND(0xEFFF, &CRoutingApp::OnLastBeforeSystem)
-    ON_COMMAND(0xF000, &CRoutingApp::OnFirstSystem)
-    AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 30, 30, AfxSig::vv, &CRoutingApp::OnNotification)
+ON_COMMAND(ID_HELP, &CRoutingApp::OnHelpCommand)
+ON_COMMAND(31, &CRoutingApp::OnAppOnly)
+ON_COMMAND(20, &CRoutingApp::OnDialogHasItToo)
+ON_COMMAND(0xEFFF, &CRoutingApp::OnLastBeforeSystem)
+ON_COMMAND(0xF000, &CRoutingApp::OnFirstSystem)
+AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 30, 30, AfxSig::vv, &CRoutingApp::OnNotification)
 END_MESSAGE_MAP()
 
 CRoutingApp g_app;
@@ -76,12 +76,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingBase, CWnd)
-    ON_COMMAND(10, &CRoutingBase::OnTenFirst)
-    ON_COMMAND(10, &CRoutingBase::OnTenSecond)
-    ON_BN_CLICKED(11, &CRoutingBase::OnBaseEleven)
-    AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 12, 12, AfxSig::vv, &CRoutingBase::OnTwelveChanged)
-    AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CRoutingBase::OnRange)
-    ON_WM_PAINT()
+ON_COMMAND(10, &CRoutingBase::OnTenFirst)
+ON_COMMAND(10, &CRoutingBase::OnTenSecond)
+ON_BN_CLICKED(11, &CRoutingBase::OnBaseEleven)
+AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 12, 12, AfxSig::vv, &CRoutingBase::OnTwelveChanged)
+AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CRoutingBase::OnRange)
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 // Takes command 11 itself, adds the two handler forms with arguments and a
@@ -104,9 +104,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingDerived, CRoutingBase)
-    ON_BN_CLICKED(11, &CRoutingDerived::OnDerivedEleven)
-    ON_WM_SYSCOMMAND()
-    ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(11, &CRoutingDerived::OnDerivedEleven)
+ON_WM_SYSCOMMAND()
+ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
 WPARAM Command(UINT id, UINT code = 0) {
@@ -140,15 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, MessageRouting,
     testing::Values(
         RouteCase{"FirstOfTwoRowsWins", true, WM_COMMAND, Command(10), 0, {"ten first"}},
-        RouteCase{"DerivedRowComesBeforeTheBaseRow", true, WM_COMMAND, Command(11, BN_CLICKED),
-                  0, {"derived eleven"}},
-        RouteCase{"BaseObjectKeepsItsOwnRow", false, WM_COMMAND, Command(11, BN_CLICKED), 0,
+        RouteCase{"DerivedRowComesBeforeTheBaseRow",
+                  true,
+                  WM_COMMAND,
+                  Command(11, BN_CLICKED),
+                  0,
+                  {"derived eleven"}},
+        RouteCase{"BaseObjectKeepsItsOwnRow",
+                  false,
+                  WM_COMMAND,
+                  Command(11, BN_CLICKED),
+                  0,
                   {"base eleven"}},
-        RouteCase{"BaseRowServesTheDerivedClass", true, WM_COMMAND, Command(12, EN_CHANGE), 0,
+        RouteCase{"BaseRowServesTheDerivedClass",
+                  true,
+                  WM_COMMAND,
+                  Command(12, EN_CHANGE),
+                  0,
                   {"twelve changed"}},
-        RouteCase{"NotificationCodeMustMatch", true, WM_COMMAND, Command(12, BN_CLICKED), 0,
+        RouteCase{"NotificationCodeMustMatch",
+                  true,
+                  WM_COMMAND,
+                  Command(12, BN_CLICKED),
+                  0,
                   {"default 0x111"}},
-        RouteCase{"CommandRowTakesNoNotification", true, WM_COMMAND, Command(10, EN_CHANGE), 0,
+        RouteCase{"CommandRowTakesNoNotification",
+                  true,
+                  WM_COMMAND,
+                  Command(10, EN_CHANGE),
+                  0,
                   {"default 0x111"}},
         RouteCase{"BelowTheRange", true, WM_COMMAND, Command(199), 0, {"default 0x111"}},
         RouteCase{"FirstOfTheRange", true, WM_COMMAND, Command(200), 0, {"range"}},
@@ -156,9 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"AboveTheRange", true, WM_COMMAND, Command(210), 0, {"default 0x111"}},
         RouteCase{"MessageWithoutRowInTheDerivedMap", true, WM_PAINT, 0, 0, {"base paint"}},
         // Outside WM_COMMAND the parameters play no part in the match.
-        RouteCase{"OtherMessagesMatchOnTheMessageAlone", true, WM_PAINT, Command(12, EN_CHANGE),
-                  5, {"base paint"}},
-        RouteCase{"SystemCommandArgumentsArriveUnchanged", true, WM_SYSCOMMAND, 0xF061, -12345,
+        RouteCase{"OtherMessagesMatchOnTheMessageAlone",
+                  true,
+                  WM_PAINT,
+                  Command(12, EN_CHANGE),
+                  5,
+                  {"base paint"}},
+        RouteCase{"SystemCommandArgumentsArriveUnchanged",
+                  true,
+                  WM_SYSCOMMAND,
+                  0xF061,
+                  -12345,
                   {"syscommand 0xf061 -12345"}},
         RouteCase{"SystemCommandWithoutRow", false, WM_SYSCOMMAND, 0x10, 0, {"default 0x112"}},
         RouteCase{"MessageNoRowTakes", true, WM_USER, 1, 2, {"default 0x400"}}),
@@ -210,8 +238,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRecordingDialog, CDialog)
-    ON_COMMAND(20, &CRecordingDialog::OnOwnCommand)
-    ON_WM_SYSCOMMAND()
+ON_COMMAND(20, &CRecordingDialog::OnOwnCommand)
+ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 struct DialogCase {
@@ -247,12 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"HelpGoesOnToTheApplication", WM_COMMAND, Command(ID_HELP), {}, {"app help"}},
         DialogCase{"CommandOnlyTheApplicationTakes", WM_COMMAND, Command(31), {}, {"app 31"}},
         DialogCase{"DialogRowComesFirst", WM_COMMAND, Command(20), {"dialog 20"}, {}},
-        DialogCase{"LastIdentifierBelowTheSystemRange", WM_COMMAND, Command(0xEFFF), {},
-                   {"app 0xefff"}},
-        DialogCase{"SystemRangeStaysWithTheDialog", WM_COMMAND, Command(0xF000),
-                   {"default 0x111"}, {}},
-        DialogCase{"NotificationsStayWithTheDialog", WM_COMMAND, Command(30, EN_CHANGE),
-                   {"default 0x111"}, {}},
+        DialogCase{
+            "LastIdentifierBelowTheSystemRange", WM_COMMAND, Command(0xEFFF), {}, {"app 0xefff"}},
+        DialogCase{
+            "SystemRangeStaysWithTheDialog", WM_COMMAND, Command(0xF000), {"default 0x111"}, {}},
+        DialogCase{"NotificationsStayWithTheDialog",
+                   WM_COMMAND,
+                   Command(30, EN_CHANGE),
+                   {"default 0x111"},
+                   {}},
         DialogCase{"CommandNobodyTakes", WM_COMMAND, Command(77), {"default 0x111"}, {}},
         // The close command becomes WM_CLOSE, which a dialog turns into Cancel.
         DialogCase{"CloseCommandCancels",
@@ -265,8 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
                    SC_CLOSE | 0x3,
                    {"syscommand 0xf063", "default 0x112", "default 0x10", "OnCancel"},
                    {}},
-        DialogCase{"MoveCommandDoesNotCancel", WM_SYSCOMMAND, SC_MOVE,
-                   {"syscommand 0xf010", "default 0x112"}, {}},
+        DialogCase{"MoveCommandDoesNotCancel",
+                   WM_SYSCOMMAND,
+                   SC_MOVE,
+                   {"syscommand 0xf010", "default 0x112"},
+                   {}},
         DialogCase{"CloseMessageCancels", WM_CLOSE, 0, {"default 0x10", "OnCancel"}, {}}),
     [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
