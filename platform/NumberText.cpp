@@ -11,44 +11,34 @@ namespace afx {
 
 namespace {
 
-// The ASCII twin of a character a number may hold, or 0. Besides ASCII, the
-// full-width forms that a Chinese input method types count as their twins.
-char NumberCharacter(char32_t c) {
-    if (c < 0x80) {
-        const char ascii = static_cast<char>(c);
-        if ((ascii >= '0' && ascii <= '9') || ascii == '.' || ascii == '+' || ascii == '-' ||
-            ascii == ' ' || ascii == '\t') {
-            return ascii;
-        }
-        if ((ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z')) {
-            return ascii;  // exponent marks and the words inf, infinity and nan
-        }
-        return 0;
-    }
-    if (c >= U'０' && c <= U'９') {
-        return static_cast<char>('0' + (c - U'０'));
-    }
-    switch (c) {
-        case U'．':
-            return '.';
-        case U'＋':
-            return '+';
-        case U'－':
-            return '-';
-        case U'ｅ':
-            return 'e';
-        case U'Ｅ':
-            return 'E';
-        case U'\u3000':
-            return ' ';
-        default:
-            return 0;
-    }
-}
+// Midpoints between adjacent binary32 values, the only places where the
+// rounding of a decimal changes, have at most 113 significant digits (odd
+// multiples of 2^-150 below 2^-125). A decimal cut after more digits than
+// that, with a 1 standing in for any non-zero digits cut off, rounds exactly
+// as the whole decimal does, so the conversion never sees more than this.
+constexpr std::size_t kKeptDigits = 120;
 
-// Decodes one UTF-8 sequence at text[at]; returns its length, or 0 when it
+// Decimal exponents of the first significant digit outside this range
+// overflow to infinity or underflow to zero for certain (10^39 exceeds the
+// largest finite value, 10^-46 is less than half the smallest subnormal).
+constexpr std::int64_t kLargestLeadingExponent = 38;
+constexpr std::int64_t kSmallestLeadingExponent = -46;
+
+// Counters of digits and the exponent stop here. A text long enough for the
+// digit counters to get there cannot be held in memory, so an exponent that
+// saturated still says which side of the range the number lies on.
+constexpr std::int64_t kSaturation = std::int64_t{1} << 50;
+
+enum class Kind { kDigit, kPoint, kPlus, kMinus, kExponentMark, kBlank, kLetter, kOther };
+
+struct Symbol {
+    Kind kind = Kind::kOther;
+    char ascii = 0;  // the ASCII twin of a digit or letter
+};
+
+// Decodes the UTF-8 sequence at text[at]; returns its length, or 0 when it
 // is not well formed (overlong, surrogate, truncated or out of range).
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) noexcept {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) {
         c = lead;
@@ -65,7 +55,7 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
     } else {
         return 0;
     }
-    if (at + length > text.size()) {
+    if (text.size() - at < length) {
         return 0;
     }
     for (std::size_t i = 1; i < length; ++i) {
@@ -81,153 +71,309 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
     return length;
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
-    return text.size() == word.size() &&
-           std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           });
+// Besides ASCII, the full-width forms that a Chinese input method types
+// stand for their ASCII twins. Only ASCII letters make up the words inf,
+// infinity and nan; the full-width e is an exponent mark and nothing else.
+Symbol Classify(char32_t c) noexcept {
+    if (c >= U'0' && c <= U'9') {
+        return {Kind::kDigit, static_cast<char>(c)};
+    }
+    if (c >= U'０' && c <= U'９') {
+        return {Kind::kDigit, static_cast<char>('0' + (c - U'０'))};
+    }
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) {
+        return {Kind::kLetter, static_cast<char>(c | 0x20)};
+    }
+    switch (c) {
+        case U'.':
+        case U'．':
+            return {Kind::kPoint};
+        case U'+':
+        case U'＋':
+            return {Kind::kPlus};
+        case U'-':
+        case U'－':
+            return {Kind::kMinus};
+        case U'ｅ':
+        case U'Ｅ':
+            return {Kind::kExponentMark};
+        case U' ':
+        case U'\t':
+        case U'\u3000':
+            return {Kind::kBlank};
+        default:
+            return {};
+    }
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+bool IsExponentMark(Symbol symbol) noexcept {
+    return symbol.kind == Kind::kExponentMark ||
+           (symbol.kind == Kind::kLetter && symbol.ascii == 'e');
 }
 
-// What the scan of a decimal learned, for deciding the value when the
-// conversion reports it out of range.
-struct DecimalShape {
-    bool negative = false;
-    // The power of ten of the first significant digit, saturated; only its
-    // sign matters.
-    std::int64_t leadingExponent = 0;
+void Increment(std::int64_t& counter) noexcept {
+    counter += counter < kSaturation ? 1 : 0;
+}
+
+enum class State {
+    kLeadingBlanks,
+    kSign,
+    kInteger,
+    kFraction,
+    kExponentMark,
+    kExponentSign,
+    kExponent,
+    kWord,
+    kTrailingBlanks,
 };
 
-// Checks that text (ASCII, trimmed, no sign) is digits with an optional
-// point and an optional exponent, and finds the power of ten of its first
-// significant digit.
-bool ScanDecimal(std::string_view text, DecimalShape& shape) {
-    constexpr std::int64_t kSaturation = std::int64_t{1} << 50;
-    std::size_t at = 0;
+// A number as read so far: its significant digits, cut after kKeptDigits,
+// and where its first significant digit stands.
+struct Decimal {
+    bool negative = false;
+    std::array<char, kKeptDigits> digits{};
+    std::size_t keptDigits = 0;
+    bool nonZeroCut = false;
     std::int64_t integerDigits = 0;  // significant digits before the point
     std::int64_t leadingFractionZeros = 0;
-    bool seenSignificant = false;
-    bool anyDigit = false;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        anyDigit = true;
-        seenSignificant = seenSignificant || text[at] != '0';
-        if (seenSignificant && integerDigits < kSaturation) {
-            ++integerDigits;
-        }
-    }
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        for (; at < text.size() && IsDigit(text[at]); ++at) {
-            anyDigit = true;
-            if (!seenSignificant && text[at] == '0') {
-                leadingFractionZeros = std::min(leadingFractionZeros + 1, kSaturation);
-            }
-            seenSignificant = seenSignificant || text[at] != '0';
-        }
-    }
-    if (!anyDigit) {
-        return false;
-    }
     std::int64_t exponent = 0;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negativeExponent = text[at] == '-';
-            ++at;
+    bool negativeExponent = false;
+
+    void AddDigit(char digit, bool inFraction) noexcept {
+        if (keptDigits == 0 && digit == '0') {
+            if (inFraction) {
+                Increment(leadingFractionZeros);
+            }
+            return;
         }
-        if (at == text.size() || !IsDigit(text[at])) {
-            return false;
+        if (!inFraction) {
+            Increment(integerDigits);
         }
-        for (; at < text.size() && IsDigit(text[at]); ++at) {
-            exponent = std::min(exponent * 10 + (text[at] - '0'), kSaturation);
+        if (keptDigits < digits.size()) {
+            digits[keptDigits++] = digit;
+        } else if (digit != '0') {
+            nonZeroCut = true;
         }
-        exponent = negativeExponent ? -exponent : exponent;
     }
-    if (at != text.size()) {
+
+    void AddExponentDigit(char digit) noexcept {
+        exponent = std::min(exponent * 10 + (digit - '0'), kSaturation);
+    }
+
+    // The power of ten of the first significant digit.
+    std::int64_t LeadingExponent() const noexcept {
+        const std::int64_t written = negativeExponent ? -exponent : exponent;
+        return integerDigits > 0 ? integerDigits - 1 + written
+                                 : -leadingFractionZeros - 1 + written;
+    }
+};
+
+float Signed(float magnitude, bool negative) noexcept {
+    return negative ? -magnitude : magnitude;
+}
+
+// The value of a decimal with at least one significant digit whose leading
+// exponent lies in the range the conversion has to decide.
+bool Convert(const Decimal& decimal, std::int64_t leadingExponent, float& value) noexcept {
+    // Sign, the kept digits, the digit standing for those cut off, and an
+    // exponent of at most four characters.
+    std::array<char, 1 + kKeptDigits + 1 + 1 + 4> text{};
+    char* end = text.data();
+    if (decimal.negative) {
+        *end++ = '-';
+    }
+    end = std::copy_n(decimal.digits.data(), decimal.keptDigits, end);
+    auto digitCount = static_cast<std::int64_t>(decimal.keptDigits);
+    if (decimal.nonZeroCut) {
+        *end++ = '1';
+        ++digitCount;
+    }
+    *end++ = 'e';
+    end = std::to_chars(end, text.data() + text.size(), leadingExponent - (digitCount - 1)).ptr;
+
+    float converted = 0;
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, converted, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // The conversion leaves the value alone both when it overflows and
+        // when it underflows to zero.
+        converted = Signed(leadingExponent >= 0 ? std::numeric_limits<float>::infinity() : 0.0f,
+                           decimal.negative);
+    } else if (error != std::errc() || stop != end) {
         return false;
     }
-    shape.leadingExponent =
-        integerDigits > 0 ? integerDigits - 1 + exponent : -leadingFractionZeros - 1 + exponent;
+    value = converted;
     return true;
+}
+
+bool IsWord(const std::array<char, 8>& word, std::size_t length) noexcept {
+    const std::string_view text(word.data(), length);
+    return text == "inf" || text == "infinity" || text == "nan";
 }
 
 }  // namespace
 
+// Reads in one pass, with no allocation: the only copy is the bounded text
+// handed to the conversion.
 bool ParseFloat(std::string_view text, float& value) noexcept {
-    // The text in ASCII: every character must belong to a number. The copy
-    // is made once, so reading stays linear in the text's length.
-    std::string ascii;
-    try {
-        ascii.reserve(text.size());
-    } catch (...) {
-        return false;
-    }
+    Decimal decimal;
+    std::array<char, 8> word{};
+    std::size_t wordLength = 0;
+    bool anyDigit = false;
+    State state = State::kLeadingBlanks;
+
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
         const std::size_t length = DecodeUtf8(text, at, c);
-        const char twin = length != 0 ? NumberCharacter(c) : 0;
-        if (twin == 0) {
+        if (length == 0) {
             return false;
         }
-        ascii.push_back(twin);
         at += length;
+        const Symbol symbol = Classify(c);
+
+        switch (state) {
+            case State::kLeadingBlanks:
+            case State::kSign:
+                if (symbol.kind == Kind::kBlank && state == State::kLeadingBlanks) {
+                    continue;
+                }
+                if ((symbol.kind == Kind::kPlus || symbol.kind == Kind::kMinus) &&
+                    state == State::kLeadingBlanks) {
+                    decimal.negative = symbol.kind == Kind::kMinus;
+                    state = State::kSign;
+                    continue;
+                }
+                if (symbol.kind == Kind::kDigit) {
+                    decimal.AddDigit(symbol.ascii, false);
+                    anyDigit = true;
+                    state = State::kInteger;
+                    continue;
+                }
+                if (symbol.kind == Kind::kPoint) {
+                    state = State::kFraction;
+                    continue;
+                }
+                if (symbol.kind == Kind::kLetter) {
+                    word[wordLength++] = symbol.ascii;
+                    state = State::kWord;
+                    continue;
+                }
+                return false;
+
+            case State::kInteger:
+            case State::kFraction:
+                if (symbol.kind == Kind::kDigit) {
+                    decimal.AddDigit(symbol.ascii, state == State::kFraction);
+                    anyDigit = true;
+                    continue;
+                }
+                if (symbol.kind == Kind::kPoint && state == State::kInteger) {
+                    state = State::kFraction;
+                    continue;
+                }
+                if (!anyDigit) {
+                    return false;
+                }
+                if (IsExponentMark(symbol)) {
+                    state = State::kExponentMark;
+                    continue;
+                }
+                if (symbol.kind == Kind::kBlank) {
+                    state = State::kTrailingBlanks;
+                    continue;
+                }
+                return false;
+
+            case State::kExponentMark:
+                if (symbol.kind == Kind::kPlus || symbol.kind == Kind::kMinus) {
+                    decimal.negativeExponent = symbol.kind == Kind::kMinus;
+                    state = State::kExponentSign;
+                    continue;
+                }
+                [[fallthrough]];
+            case State::kExponentSign:
+            case State::kExponent:
+                if (symbol.kind == Kind::kDigit) {
+                    decimal.AddExponentDigit(symbol.ascii);
+                    state = State::kExponent;
+                    continue;
+                }
+                if (symbol.kind == Kind::kBlank && state == State::kExponent) {
+                    state = State::kTrailingBlanks;
+                    continue;
+                }
+                return false;
+
+            case State::kWord:
+                if (symbol.kind == Kind::kLetter && wordLength < word.size()) {
+                    word[wordLength++] = symbol.ascii;
+                    continue;
+                }
+                if (symbol.kind == Kind::kBlank) {
+                    state = State::kTrailingBlanks;
+                    continue;
+                }
+                return false;
+
+            case State::kTrailingBlanks:
+                if (symbol.kind == Kind::kBlank) {
+                    continue;
+                }
+                return false;
+        }
     }
 
-    std::string_view number = ascii;
-    const auto first = number.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return false;
+    switch (state) {
+        case State::kLeadingBlanks:
+        case State::kSign:
+        case State::kExponentMark:
+        case State::kExponentSign:
+            return false;
+        case State::kInteger:
+        case State::kFraction:
+        case State::kExponent:
+        case State::kWord:
+        case State::kTrailingBlanks:
+            break;
     }
-    number = number.substr(first, number.find_last_not_of(" \t") - first + 1);
-
-    DecimalShape shape;
-    std::string_view unsignedPart = number;
-    if (unsignedPart.front() == '+' || unsignedPart.front() == '-') {
-        shape.negative = unsignedPart.front() == '-';
-        unsignedPart.remove_prefix(1);
-    }
-    if (EqualsIgnoringCase(unsignedPart, "inf") || EqualsIgnoringCase(unsignedPart, "infinity")) {
-        value = shape.negative ? -std::numeric_limits<float>::infinity()
-                               : std::numeric_limits<float>::infinity();
+    if (wordLength > 0) {
+        if (!IsWord(word, wordLength)) {
+            return false;
+        }
+        value = Signed(word[0] == 'n' ? std::numeric_limits<float>::quiet_NaN()
+                                      : std::numeric_limits<float>::infinity(),
+                       decimal.negative);
         return true;
     }
-    if (EqualsIgnoringCase(unsignedPart, "nan")) {
-        value = shape.negative ? -std::numeric_limits<float>::quiet_NaN()
-                               : std::numeric_limits<float>::quiet_NaN();
-        return true;
-    }
-    if (!ScanDecimal(unsignedPart, shape)) {
+    if (!anyDigit) {
         return false;
     }
 
-    // from_chars takes a minus sign but no plus sign.
-    const std::string_view digits = shape.negative ? number : unsignedPart;
-    float parsed = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (error == std::errc::result_out_of_range) {
-        // The conversion leaves the value alone when it overflows or
-        // underflows to zero; which of the two it was follows from where the
-        // first significant digit stands.
-        parsed = shape.leadingExponent >= 0 ? std::numeric_limits<float>::infinity() : 0.0f;
-        parsed = shape.negative ? -parsed : parsed;
-    } else if (error != std::errc() || end != digits.data() + digits.size()) {
-        return false;
+    if (decimal.keptDigits == 0) {
+        value = Signed(0.0f, decimal.negative);
+        return true;
     }
-    value = parsed;
-    return true;
+    const std::int64_t leadingExponent = decimal.LeadingExponent();
+    if (leadingExponent > kLargestLeadingExponent) {
+        value = Signed(std::numeric_limits<float>::infinity(), decimal.negative);
+        return true;
+    }
+    if (leadingExponent < kSmallestLeadingExponent) {
+        value = Signed(0.0f, decimal.negative);
+        return true;
+    }
+    return Convert(decimal, leadingExponent, value);
 }
 
 std::string FormatFloat(float value) {
+    // Every NaN reads the same, whatever its sign and payload.
     if (std::isnan(value)) {
         return "nan";
     }
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    // Long enough for the longest shortest form, "-1.17549435e-38".
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 }  // namespace afx

@@ -1,0 +1,817 @@
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <locale>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+float FromBits(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
+
+// Both forms of a pattern, so that a failure shows which value was meant.
+std::string Describe(std::uint32_t bits) {
+    char text[48];
+    std::snprintf(text, sizeof text, "0x%08x (%.9g)", static_cast<unsigned>(bits),
+                  static_cast<double>(FromBits(bits)));
+    return text;
+}
+
+// The text with its non-printable bytes escaped, shortened if very long.
+std::string Printable(std::string_view text) {
+    std::string shown = "\"";
+    const std::size_t limit = 160;
+    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+            shown.push_back(static_cast<char>(byte));
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
+    }
+    shown += "\"";
+    if (text.size() > limit) {
+        shown += " (" + std::to_string(text.size()) + " bytes)";
+    }
+    return shown;
+}
+
+constexpr std::uint32_t kUntouched = 0x12345678;
+
+// 1 + 2^-24, halfway between 1 and the next float.
+const std::string kHalfAbove1 = "1.000000059604644775390625";
+
+// The reading of text, or a note that it was refused.
+std::string Read(std::string_view text) {
+    float value = FromBits(kUntouched);
+    if (!afx::ParseFloat(text, value)) {
+        return "refused, value " + Describe(Bits(value));
+    }
+    return Describe(Bits(value));
+}
+
+std::string Repeat(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+struct ReadCase {
+    std::string text;
+    std::uint32_t bits;
+};
+
+void ExpectReads(const std::vector<ReadCase>& cases) {
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(Read(c.text), Describe(c.bits)) << Printable(c.text);
+    }
+}
+
+// The binary32 nearest to a decimal, by MPFR: correct rounding at 24 bits
+// within the binary32 exponent range, subnormals included.
+std::uint32_t MpfrNearest(const std::string& text) {
+    const mpfr_exp_t savedMin = mpfr_get_emin();
+    const mpfr_exp_t savedMax = mpfr_get_emax();
+    mpfr_set_emin(-148);
+    mpfr_set_emax(128);
+    mpfr_t x;
+    mpfr_init2(x, 24);
+    char* end = nullptr;
+    int ternary = mpfr_strtofr(x, text.c_str(), &end, 10, MPFR_RNDN);
+    ternary = mpfr_subnormalize(x, ternary, MPFR_RNDN);
+    const float value = mpfr_get_flt(x, MPFR_RNDN);
+    const bool whole = end == text.c_str() + text.size();
+    mpfr_clear(x);
+    mpfr_set_emin(savedMin);
+    mpfr_set_emax(savedMax);
+    EXPECT_TRUE(whole) << "MPFR stopped early in " << Printable(text);
+    return Bits(value);
+}
+
+// -----------------------------------------------------------------------------
+// Reading
+
+TEST(ParseFloatTest, ReadsPlainSignedAndBlankSurroundedNumbers) {
+    ExpectReads({
+        {"0", 0x00000000},
+        {"-0", 0x80000000},
+        {"+0", 0x00000000},
+        {"-0.0e5", 0x80000000},
+        {"0.000", 0x00000000},
+        {"00000", 0x00000000},
+        {"77.5", 0x429b0000},
+        {"310", 0x439b0000},
+        {"000123.4500", 0x42f6e666},
+        {"0.1", 0x3dcccccd},
+        {".5", 0x3f000000},
+        {"5.", 0x40a00000},
+        {"5.25", 0x40a80000},
+        {"+5.25", 0x40a80000},
+        {"-5.25", 0xc0a80000},
+        {"-.5", 0xbf000000},
+        {"+5.", 0x40a00000},
+        {" 1.5", 0x3fc00000},
+        {"1.5 ", 0x3fc00000},
+        {"\t-1.5\t", 0xbfc00000},
+        {"  \t 1.5 \t  ", 0x3fc00000},
+        {"\u3000"
+         "1.5"
+         "\u3000",
+         0x3fc00000},
+        {"\u3000 \t-1.5", 0xbfc00000},
+        {"5. ", 0x40a00000},
+    });
+}
+
+TEST(ParseFloatTest, ReadsExponentForms) {
+    ExpectReads({
+        {"1e3", 0x447a0000},
+        {"1E3", 0x447a0000},
+        {"1e+3", 0x447a0000},
+        {"1e-3", 0x3a83126f},
+        {"1E-3", 0x3a83126f},
+        {"1e0003", 0x447a0000},
+        {"2.5e-0", 0x40200000},
+        {"5.e3", 0x459c4000},
+        {".5e1", 0x40a00000},
+        {"-.5E+1", 0xc0a00000},
+        {"1e3 ", 0x447a0000},
+        {"1e38", 0x7e967699},
+        {"1e-40", 0x000116c2},
+    });
+}
+
+TEST(ParseFloatTest, ReadsFullWidthFormsAsTheirAsciiTwins) {
+    ExpectReads({
+        {"７７．５", 0x429b0000},
+        {"０１２３４５６７８９", 0x4ceb79a3},
+        {"－５．２５", 0xc0a80000},
+        {"＋５．２５", 0x40a80000},
+        {"１ｅ３", 0x447a0000},
+        {"１Ｅ－３", 0x3a83126f},
+        {"１ｅ＋３", 0x447a0000},
+        {"．５", 0x3f000000},
+        {"５．", 0x40a00000},
+        {"\u3000７７．５\u3000", 0x429b0000},
+        {"7７.５e＋0", 0x429b0000},
+        {"-７7．5", 0xc29b0000},
+        {"1ｅ-3", 0x3a83126f},
+    });
+}
+
+TEST(ParseFloatTest, ReadsInfinityAndNanInAnyCaseWithSign) {
+    const std::uint32_t kInf = 0x7f800000;
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"inf", kInf},
+             {"INF", kInf},
+             {"Inf", kInf},
+             {"infinity", kInf},
+             {"INFINITY", kInf},
+             {"InFiNiTy", kInf},
+             {"+inf", kInf},
+             {"-inf", 0x80000000 | kInf},
+             {"-Infinity", 0x80000000 | kInf},
+             {" inf\t", kInf},
+             {"\u3000-INF\u3000", 0x80000000 | kInf},
+         }) {
+        EXPECT_EQ(Read(c.text), Describe(c.bits)) << Printable(c.text);
+    }
+    for (const ReadCase& c : std::vector<ReadCase>{
+             {"nan", 0},
+             {"NaN", 0},
+             {"NAN", 0},
+             {"nAn", 0},
+             {"+nan", 0},
+             {"-nan", 0x80000000},
+             {"-NaN", 0x80000000},
+             {"  nan  ", 0},
+         }) {
+        float value = 0;
+        ASSERT_TRUE(afx::ParseFloat(c.text, value)) << Printable(c.text);
+        EXPECT_TRUE(std::isnan(value)) << Printable(c.text) << " read " << Describe(Bits(value));
+        EXPECT_EQ(Bits(value) & 0x80000000, c.bits) << Printable(c.text);
+    }
+}
+
+TEST(ParseFloatTest, RoundsHalfwayCasesToEven) {
+    // 1 + 3 * 2^-24 lies halfway between the first and the second float
+    // above 1.
+    const std::string halfAbove1 = kHalfAbove1;
+    ExpectReads({
+        {halfAbove1, 0x3f800000},
+        {halfAbove1 + "000000001", 0x3f800001},
+        {halfAbove1 + Repeat("0", 1000) + "1", 0x3f800001},
+        {halfAbove1 + Repeat("0", 1000), 0x3f800000},
+        {"1.0000000596046447753906249" + Repeat("9", 1000), 0x3f800000},
+        // Nearest double is exactly the midpoint: reading via a double
+        // would round this down to 1.
+        {"1.00000005960464477539062500000001", 0x3f800001},
+        {"1.000000178813934326171875", 0x3f800002},
+        {"1.000000178813934326171874999", 0x3f800001},
+        {"16777217", 0x4b800000},
+        {"16777219", 0x4b800002},
+        {"16777217.000000000000000000001", 0x4b800001},
+        {"-16777217", 0xcb800000},
+        {Repeat("0", 1000) + "1.5", 0x3fc00000},
+        {"0." + Repeat("0", 1000) + "15e1001", 0x3fc00000},
+        {"15" + Repeat("0", 1000) + "e-1001", 0x3fc00000},
+    });
+}
+
+TEST(ParseFloatTest, OverflowsToInfinityAtTheThreshold) {
+    // The threshold is 2^128 - 2^103, halfway between the largest float and
+    // 2^128; it rounds to even, which is 2^128, hence infinity.
+    ExpectReads({
+        {"340282346638528859811704183484516925440", 0x7f7fffff},
+        {"3.4028234663852886e38", 0x7f7fffff},
+        {"3.4028235e38", 0x7f7fffff},
+        {"340282356779733661637539395458142568447.999999999999", 0x7f7fffff},
+        {"340282356779733661637539395458142568448", 0x7f800000},
+        {"3.4028235677973366e38", 0x7f7fffff},
+        {"3.4028235677973367e38", 0x7f800000},
+        {"-3.4028235677973366e38", 0xff7fffff},
+        {"-3.4028235677973367e38", 0xff800000},
+        {"1e39", 0x7f800000},
+        {"1e99999999999", 0x7f800000},
+        {"-1e99999999999", 0xff800000},
+        {"1e99999999999999999999999999999999", 0x7f800000},
+        {"0." + Repeat("0", 1000) + "1e99999999999", 0x7f800000},
+        {"0e99999999999", 0x00000000},
+        {"-0.000e99999999999", 0x80000000},
+    });
+}
+
+TEST(ParseFloatTest, UnderflowsGraduallyThroughTheSubnormals) {
+    // Exact decimals of 2^-150 (half the smallest subnormal), 3 * 2^-150 and
+    // (2^24 - 1) * 2^-150 (halfway between the largest subnormal and the
+    // smallest normal).
+    const std::string halfSmallest =
+        "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319"
+        "094181060791015625e-46";
+    const std::string threeHalves =
+        "2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995"
+        "7282543182373046875e-45";
+    const std::string halfBelowNormal =
+        "1.17549428075736429172788299103576651332285899275899042768296311842500306496517303855853"
+        "24256680905818939208984375e-38";
+    ExpectReads({
+        {"1.4e-45", 0x00000001},
+        {"1.401298464324817e-45", 0x00000001},
+        {"1e-45", 0x00000001},
+        {halfSmallest, 0x00000000},
+        {"-" + halfSmallest, 0x80000000},
+        {"7.0064923216240853e-46", 0x00000000},
+        {"7.0064923216240854e-46", 0x00000001},
+        {"-7.0064923216240854e-46", 0x80000001},
+        {"0.000000000000000000000000000000000000000000000700649232162408535461864791644958065640130"
+         "970938257885878534141944895541342930300743319094181060791015625000001",
+         0x00000001},
+        {threeHalves, 0x00000002},
+        {"1.1754942e-38", 0x007fffff},
+        {"1.17549435e-38", 0x00800000},
+        {"1."
+         "1754943508222875079687365372222456778186655567720875215087517062784172594547271728515625e"
+         "-"
+         "38",
+         0x00800000},
+        {halfBelowNormal, 0x00800000},
+        {"1."
+         "1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324"
+         "2566809058189392089843749e-38",
+         0x007fffff},
+        {"1e-46", 0x00000000},
+        {"1e-99999999999", 0x00000000},
+        {"-1e-99999999999", 0x80000000},
+        {"1" + Repeat("0", 1000) + "e-99999999999", 0x00000000},
+        {"0." + Repeat("0", 1000) + "1e-99999999999", 0x00000000},
+        {"99999999999999999999e-99999999999", 0x00000000},
+    });
+}
+
+TEST(ParseFloatTest, ReadsMegabyteLongNumbers) {
+    const std::size_t kMegabyte = std::size_t{1} << 20;
+    ExpectReads({
+        {Repeat("1", kMegabyte), 0x7f800000},
+        {"-" + Repeat("9", kMegabyte), 0xff800000},
+        {"0." + Repeat("0", kMegabyte) + "1e" + std::to_string(kMegabyte + 1), 0x3f800000},
+        {"1" + Repeat("0", kMegabyte) + "e-" + std::to_string(kMegabyte), 0x3f800000},
+        {"1." + Repeat("0", kMegabyte) + "1", 0x3f800000},
+        {kHalfAbove1 + Repeat("0", kMegabyte) + "1", 0x3f800001},
+        {Repeat("\u3000", kMegabyte) + "７７．５" + Repeat(" ", kMegabyte), 0x429b0000},
+        {"0." + Repeat("0", kMegabyte), 0x00000000},
+    });
+}
+
+TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
+    using namespace std::string_literals;
+    const std::vector<std::string> refused = {
+        // Nothing, or only blanks.
+        "",
+        " ",
+        "\t",
+        "\u3000",
+        " \t\u3000 ",
+        // Wrong shapes.
+        "3,5",
+        "1.2.3",
+        "12abc",
+        "1 000",
+        "1\t000",
+        "1\u3000"
+        "000",
+        "0x10",
+        "0x1p3",
+        "1_000",
+        "--1",
+        "+-1",
+        "-+1",
+        "- 1",
+        "-",
+        "+",
+        ".",
+        "-.",
+        "e5",
+        ".e5",
+        "1e",
+        "1e+",
+        "1e-",
+        "1e 5",
+        "1 e5",
+        "1e5e5",
+        "1e5.5",
+        "1e+-5",
+        "1.5f",
+        "5.e",
+        "+inf+",
+        "infnan",
+        "in",
+        "infin",
+        "infinit",
+        "infinityy",
+        "n",
+        "na",
+        "nann",
+        "- inf",
+        "nan(123)",
+        "nan()",
+        "nan(",
+        "inf5",
+        "5inf",
+        // Full-width forms outside the accepted set, or alone.
+        "．",
+        "－",
+        "＋",
+        "ｅ５",
+        "１ｅ",
+        "３，５",
+        "ｉｎｆ",
+        "ｎａｎ",
+        "１\u3000０",
+        "ｅ",
+        // Control characters and invisible marks.
+        "\n1",
+        "1\n",
+        "1\r",
+        "\x01"
+        "1",
+        "1\x7f",
+        "\v1",
+        "\f1",
+        "1\u200b"
+        "2",
+        "\u200b"
+        "1",
+        "\u200f"
+        "1",
+        "\u202e"
+        "1",
+        "\u00a0"
+        "1",
+        "\ufeff"
+        "1",
+        "1\u2009",
+        // Other digits and symbols.
+        "\u0661",
+        "\u0967",
+        "\u0e51",
+        "\u00b2",
+        "\u221e",
+        "\u2212"
+        "1",
+        "\uff11\u0661",
+        // Broken UTF-8: stray or missing continuation bytes, overlong forms,
+        // surrogates, beyond U+10FFFF.
+        "\xff",
+        "\x80",
+        "1\x80",
+        "\xc0\xb1",
+        "\xe0\x80\xb1",
+        "\xf0\x80\x80\xb1",
+        "\xef\xbc",
+        "\xef\xbc"
+        "1",
+        "\xed\xa0\x80",
+        "\xf4\x90\x80\x80",
+        "\xf8\x88\x80\x80\x80",
+        "\xc3",
+        // Embedded NUL.
+        "1\0"
+        "2"s,
+        "1\0"s,
+        "\0"
+        "1"s,
+        "\0"s,
+    };
+    for (const std::string& text : refused) {
+        EXPECT_EQ(Read(text), "refused, value " + Describe(kUntouched)) << Printable(text);
+    }
+}
+
+// -----------------------------------------------------------------------------
+// Differential reading against MPFR
+
+std::string FullWidth(std::string_view text) {
+    std::string wide;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            wide += "\xef\xbc";
+            wide.push_back(static_cast<char>(0x90 + (c - '0')));
+        } else if (c == '.') {
+            wide += "．";
+        } else if (c == '+') {
+            wide += "＋";
+        } else if (c == '-') {
+            wide += "－";
+        } else if (c == 'e') {
+            wide += "ｅ";
+        } else if (c == 'E') {
+            wide += "Ｅ";
+        } else {
+            wide.push_back(c);
+        }
+    }
+    return wide;
+}
+
+// A decimal of the given number of digits, with a point somewhere or none,
+// scaled to lie near 10^magnitude. Some digit strings are made of runs of
+// 0s and 9s, which come close to the boundaries between floats.
+std::string RandomDecimal(std::mt19937_64& random, int digitCount, int magnitude) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> percent(0, 99);
+    const bool runs = percent(random) < 20;
+    std::string digits;
+    for (int i = 0; i < digitCount; ++i) {
+        digits.push_back(
+            static_cast<char>('0' + (runs ? (percent(random) < 50 ? 0 : 9) : digit(random))));
+    }
+    const int point = percent(random) < 25
+                          ? digitCount
+                          : std::uniform_int_distribution<int>(0, digitCount)(random);
+    std::string text;
+    if (percent(random) < 30) {
+        text = "-";
+    } else if (percent(random) < 10) {
+        text = "+";
+    }
+    text += digits.substr(0, static_cast<std::size_t>(point));
+    if (point < digitCount || percent(random) < 10) {
+        text += ".";
+    }
+    text += digits.substr(static_cast<std::size_t>(point));
+    const int exponent = magnitude - (point - 1);
+    if (exponent != 0 || percent(random) < 50) {
+        text += percent(random) < 50 ? "e" : "E";
+        if (exponent >= 0 && percent(random) < 30) {
+            text += "+";
+        }
+        text += std::to_string(exponent);
+    }
+    return text;
+}
+
+void ExpectAgreesWithMpfr(const std::string& text, bool alsoFullWidth) {
+    const std::uint32_t expected = MpfrNearest(text);
+    EXPECT_EQ(Read(text), Describe(expected)) << Printable(text);
+    if (alsoFullWidth) {
+        const std::string wide = FullWidth(text);
+        EXPECT_EQ(Read(wide), Describe(expected)) << Printable(wide);
+    }
+}
+
+TEST(ParseFloatTest, AgreesWithMpfrOnRandomDecimals) {
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> shortLength(1, 40);
+    std::uniform_int_distribution<int> longLength(100, 800);
+    // From well below half the smallest subnormal to well above the largest
+    // float; now and then far outside.
+    std::uniform_int_distribution<int> nearRange(-50, 42);
+    std::uniform_int_distribution<int> farRange(-400, 400);
+    for (int i = 0; i < 250000; ++i) {
+        const int magnitude = percent(random) < 5 ? farRange(random) : nearRange(random);
+        const std::string text = RandomDecimal(random, shortLength(random), magnitude);
+        ExpectAgreesWithMpfr(text, i % 8 == 0);
+        if (HasFailure()) {
+            return;
+        }
+    }
+    for (int i = 0; i < 500; ++i) {
+        const std::string text = RandomDecimal(random, longLength(random), nearRange(random));
+        ExpectAgreesWithMpfr(text, i % 8 == 0);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The exact decimal of the value halfway between the float with these
+// (positive, finite) bits and the next one up, as digits and the power of ten
+// of the first digit.
+void ExactMidpoint(std::uint32_t bits, std::string& digits, long& leadingExponent) {
+    const std::uint32_t biased = bits >> 23;
+    const std::uint32_t fraction = bits & 0x7fffff;
+    const std::uint64_t significand = biased == 0 ? fraction : (fraction | 0x800000);
+    const long ulpExponent = biased == 0 ? -149 : static_cast<long>(biased) - 150;
+    mpfr_t midpoint;
+    mpfr_init2(midpoint, 64);
+    mpfr_set_ui(midpoint, static_cast<unsigned long>(2 * significand + 1), MPFR_RNDN);
+    mpfr_mul_2si(midpoint, midpoint, ulpExponent - 1, MPFR_RNDN);
+    // Midpoints have at most 113 significant digits, so 130 are exact.
+    mpfr_exp_t exponent = 0;
+    char* text = mpfr_get_str(nullptr, &exponent, 10, 130, midpoint, MPFR_RNDN);
+    digits = text;
+    mpfr_free_str(text);
+    mpfr_clear(midpoint);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    leadingExponent = static_cast<long>(exponent) - 1;
+}
+
+TEST(ParseFloatTest, AgreesWithMpfrAtAndAroundMidpoints) {
+    std::mt19937_64 random(1222);
+    std::vector<std::uint32_t> patterns = {0x00000000, 0x00000001, 0x007ffffe, 0x007fffff,
+                                           0x00800000, 0x3f800000, 0x7f7ffffe, 0x7f7fffff};
+    std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7fffff);
+    for (int i = 0; i < 5000; ++i) {
+        patterns.push_back(finite(random));
+    }
+    std::uniform_int_distribution<std::uint32_t> subnormal(0, 0x007fffff);
+    for (int i = 0; i < 1000; ++i) {
+        patterns.push_back(subnormal(random));
+    }
+    for (const std::uint32_t bits : patterns) {
+        std::string digits;
+        long leadingExponent = 0;
+        ExactMidpoint(bits, digits, leadingExponent);
+        const std::string scale = "e" + std::to_string(leadingExponent);
+        const std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
+        std::string below = mantissa;
+        below.back() = static_cast<char>(below.back() - 1);
+        for (const std::string& text : {
+                 mantissa + scale,
+                 mantissa + "0000000000001" + scale,
+                 mantissa + Repeat("0", 200) + "1" + scale,
+                 below + "9999999999999" + scale,
+                 below + Repeat("9", 200) + scale,
+                 "-" + mantissa + scale,
+                 "-" + below + Repeat("9", 200) + scale,
+             }) {
+            ExpectAgreesWithMpfr(text, false);
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// -----------------------------------------------------------------------------
+// Writing
+
+TEST(FormatFloatTest, WritesTheShortestTextAndNamesTheSpecialValues) {
+    struct Case {
+        std::uint32_t bits;
+        std::string_view text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0x00000000, "0"},
+             {0x80000000, "-0"},
+             {0x429b0000, "77.5"},
+             {0x439b0000, "310"},
+             {0xc0a80000, "-5.25"},
+             {0x3dcccccd, "0.1"},
+             {0x3eaaaaab, "0.33333334"},
+             {0x4b800000, "16777216"},
+             {0x4b189680, "1e+07"},
+             {0x60ad78ec, "1e+20"},
+             {0x7f7fffff, "3.4028235e+38"},
+             {0x00800000, "1.1754944e-38"},
+             {0x007fffff, "1.1754942e-38"},
+             {0x00000001, "1e-45"},
+             {0x80000001, "-1e-45"},
+             {0x7f800000, "inf"},
+             {0xff800000, "-inf"},
+             {0x7fc00000, "nan"},
+             {0xffc00000, "nan"},
+             {0x7f800001, "nan"},
+             {0x7fbfffff, "nan"},
+             {0xffffffff, "nan"},
+             {0x7fc12345, "nan"},
+             {0xff800001, "nan"},
+         }) {
+        EXPECT_EQ(afx::FormatFloat(FromBits(c.bits)), c.text) << Describe(c.bits);
+    }
+}
+
+// The fewest significant digits of a decimal that reads back to the
+// (finite, non-zero) value: for each count, the decimals of that many digits
+// just below and just above the value are tried.
+int FewestDigits(std::uint32_t bits) {
+    const float value = FromBits(bits);
+    mpfr_t x;
+    mpfr_init2(x, 24);
+    mpfr_set_flt(x, std::fabs(value), MPFR_RNDN);
+    int count = 1;
+    for (; count < 9; ++count) {
+        bool found = false;
+        for (const mpfr_rnd_t direction : {MPFR_RNDD, MPFR_RNDU}) {
+            mpfr_exp_t exponent = 0;
+            char* digits =
+                mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(count), x, direction);
+            const std::string text = std::string(std::signbit(value) ? "-" : "") + "0." + digits +
+                                     "e" + std::to_string(exponent);
+            mpfr_free_str(digits);
+            found = found || MpfrNearest(text) == bits;
+        }
+        if (found) {
+            break;
+        }
+    }
+    mpfr_clear(x);
+    return count;
+}
+
+// Checks the text of a finite, non-zero value: MPFR reads it back to the
+// same value, and it is as short as it can be. A text with a point or an
+// exponent carries the fewest significant digits; an integer is written in
+// full only when that is no longer than the shortest exponent form.
+void ExpectShortest(std::uint32_t bits, const std::string& text) {
+    ASSERT_EQ(Describe(MpfrNearest(text)), Describe(bits)) << "written as " << text;
+    const int fewest = FewestDigits(bits);
+    const std::size_t exponentMark = text.find('e');
+    if (exponentMark != std::string::npos || text.find('.') != std::string::npos) {
+        int significant = 0;
+        for (const char c : text.substr(0, exponentMark)) {
+            if ((c >= '1' && c <= '9') || (significant > 0 && c == '0')) {
+                ++significant;
+            }
+        }
+        EXPECT_EQ(significant, fewest) << Describe(bits) << " written as " << text;
+        return;
+    }
+    mpfr_t written;
+    mpfr_t exact;
+    mpfr_init2(written, 256);
+    mpfr_init2(exact, 24);
+    mpfr_set_str(written, text.c_str(), 10, MPFR_RNDN);
+    mpfr_set_flt(exact, FromBits(bits), MPFR_RNDN);
+    EXPECT_TRUE(mpfr_equal_p(written, exact)) << Describe(bits) << " written as " << text;
+    mpfr_clear(written);
+    mpfr_clear(exact);
+    // Integers stay below 10^39, so the exponent takes "e+" and two digits.
+    const std::size_t exponentForm =
+        (text[0] == '-' ? 1 : 0) + static_cast<std::size_t>(fewest) + (fewest > 1 ? 1 : 0) + 4;
+    EXPECT_LE(text.size(), exponentForm) << Describe(bits) << " written as " << text;
+}
+
+void ExpectRoundTrip(std::uint32_t bits) {
+    const float value = FromBits(bits);
+    const std::string text = afx::FormatFloat(value);
+    float back = FromBits(kUntouched);
+    const bool read = afx::ParseFloat(text, back);
+    const bool same = std::isnan(value) ? std::isnan(back) : Bits(back) == bits;
+    if (!read || !same) {
+        ADD_FAILURE() << Describe(bits) << " written as " << text << " read back "
+                      << (read ? "as " + Describe(Bits(back)) : "as no number");
+    }
+}
+
+TEST(FormatFloatTest, RoundTripsAStridedSampleOfAllPatterns) {
+    // An odd stride visits every low-order bit combination along the way.
+    const std::uint64_t kStride = 557;
+    for (std::uint64_t bits = 0; bits <= 0xffffffff; bits += kStride) {
+        ExpectRoundTrip(static_cast<std::uint32_t>(bits));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(FormatFloatTest, RoundTripsPowersOfTwoAndExponentBoundaries) {
+    std::vector<std::uint32_t> patterns;
+    for (std::uint32_t bit = 0; bit < 23; ++bit) {
+        patterns.push_back(std::uint32_t{1} << bit);  // subnormal powers of two
+        patterns.push_back((std::uint32_t{1} << bit) - 1);
+        patterns.push_back((std::uint32_t{1} << bit) + 1);
+    }
+    for (std::uint32_t biased = 0; biased <= 0xff; ++biased) {
+        for (const std::uint32_t fraction :
+             {0x000000u, 0x000001u, 0x000002u, 0x400000u, 0x7ffffeu, 0x7fffffu}) {
+            patterns.push_back(biased << 23 | fraction);
+        }
+    }
+    for (const std::uint32_t bits : patterns) {
+        for (const std::uint32_t sign : {0x00000000u, 0x80000000u}) {
+            ExpectRoundTrip(sign | bits);
+            const float value = FromBits(sign | bits);
+            if (std::isfinite(value) && value != 0) {
+                ExpectShortest(sign | bits, afx::FormatFloat(value));
+            }
+        }
+    }
+}
+
+TEST(FormatFloatTest, WritesTheShortestTextForRandomValues) {
+    std::mt19937_64 random(2212);
+    std::uniform_int_distribution<std::uint32_t> any;
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t bits = any(random);
+        if (std::isfinite(FromBits(bits)) && FromBits(bits) != 0) {
+            ExpectShortest(bits, afx::FormatFloat(FromBits(bits)));
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// -----------------------------------------------------------------------------
+// Locale independence
+
+void ExpectPointNotComma() {
+    ExpectReads({{"77.5", 0x429b0000}, {"-1.25e-3", 0xbaa3d70a}, {"７７．５", 0x429b0000}});
+    float value = FromBits(kUntouched);
+    EXPECT_FALSE(afx::ParseFloat("77,5", value));
+    EXPECT_EQ(Bits(value), kUntouched);
+    EXPECT_EQ(afx::FormatFloat(77.5f), "77.5");
+    EXPECT_EQ(afx::FormatFloat(FromBits(0xbaa3d70a)), "-0.00125");
+    EXPECT_EQ(afx::FormatFloat(FromBits(0x7f7fffff)), "3.4028235e+38");
+}
+
+TEST(NumberTextLocaleTest, IgnoresACDecimalCommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    bool found = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8",
+                             "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr &&
+            std::string_view(std::localeconv()->decimal_point) == ",") {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        std::setlocale(LC_ALL, saved.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    ExpectPointNotComma();
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+struct CommaPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(NumberTextLocaleTest, IgnoresAGlobalCppLocaleWithADecimalComma) {
+    const std::locale saved =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPunctuation));
+    ExpectPointNotComma();
+    std::locale::global(saved);
+}
+
+}  // namespace
+
+// The test is linked without gtest_main.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
