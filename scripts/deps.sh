@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvelin need.
-# Packages already present are skipped; apt-get runs only when something is missing.
+# Installs the Debian packages that building, running and testing Orvelin need,
+# and any further packages named as arguments (the checks under
+# scripts/checks/ name their own). Packages already present are skipped;
+# apt-get runs only when something is missing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
     fonts-arphic-uming
     libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev
+    "$@"
 )
 
 missing=()
