@@ -9,11 +9,17 @@
 namespace afx {
 
 // Reads the whole of a UTF-8 text as one number and rounds it to the nearest
-// binary32. Returns false and leaves value untouched when the text is not a
-// number.
+// binary32, ties to even. The number is a decimal with an optional sign,
+// point and exponent, or inf, infinity or nan in any case, with blanks
+// (space, tab, U+3000) around it; full-width digits, point, signs and e
+// count as their ASCII twins. Returns false and leaves value untouched when
+// the text is anything else. Takes time linear in the text and never
+// allocates.
 bool ParseFloat(std::string_view text, float& value) noexcept;
 
-// The shortest text that ParseFloat reads back to exactly the same value.
+// The shortest text that ParseFloat reads back to exactly the same value, so
+// that writing and reading again changes nothing: inf and -inf for the
+// infinities, nan for every NaN, -0 for negative zero.
 std::string FormatFloat(float value);
 
 }  // namespace afx

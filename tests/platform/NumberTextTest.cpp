@@ -444,6 +444,13 @@ TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
     for (const std::string& text : refused) {
         EXPECT_EQ(Read(text), "refused, value " + Describe(kUntouched)) << Printable(text);
     }
+    // A view may end inside a character whose remaining bytes follow in
+    // memory; they are not part of the text.
+    const std::string_view buffer = "1\xef\xbc\x91";  // "1１"
+    for (const std::size_t length : {2, 3}) {
+        const std::string_view text = buffer.substr(0, length);
+        EXPECT_EQ(Read(text), "refused, value " + Describe(kUntouched)) << Printable(text);
+    }
 }
 
 // -----------------------------------------------------------------------------
