@@ -3,7 +3,7 @@
 #include "dialogs/OrvelinDlg.h"
 
 BEGIN_MESSAGE_MAP(COrvelinApp, CWinApp)
-ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 COrvelinApp::COrvelinApp() : CWinApp(nullptr) {}

@@ -12,11 +12,11 @@ BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(COrvelinDlg, CDialog)
-ON_WM_SYSCOMMAND()
-ON_WM_PAINT()
-ON_WM_QUERYDRAGICON()
-ON_BN_CLICKED(IDC_CALCULATE, &COrvelinDlg::OnCalculate)
-ON_BN_CLICKED(IDC_SHOW_HELP, &COrvelinDlg::OnShowHelp)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_CALCULATE, &COrvelinDlg::OnCalculate)
+    ON_BN_CLICKED(IDC_SHOW_HELP, &COrvelinDlg::OnShowHelp)
 END_MESSAGE_MAP()
 
 const char* const COrvelinDlg::kHelpText =

@@ -39,8 +39,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CKeyboardDialog, CDialog)
-ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
-ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
+    ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
+    ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
 END_MESSAGE_MAP()
 
 // The identifier of the control that has the focus, or a note of what has it.

@@ -11,7 +11,7 @@
 namespace platformtest {
 
 BEGIN_MESSAGE_MAP(CDialogTestApp, CWinApp)
-ON_COMMAND(ID_HELP, &CDialogTestApp::OnHelpCommand)
+    ON_COMMAND(ID_HELP, &CDialogTestApp::OnHelpCommand)
 END_MESSAGE_MAP()
 
 CDialogTestApp& TestApp() {

@@ -42,12 +42,12 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingApp, CWinApp)
-ON_COMMAND(ID_HELP, &CRoutingApp::OnHelpCommand)
-ON_COMMAND(31, &CRoutingApp::OnAppOnly)
-ON_COMMAND(20, &CRoutingApp::OnDialogHasItToo)
-ON_COMMAND(0xEFFF, &CRoutingApp::OnLastBeforeSystem)
-ON_COMMAND(0xF000, &CRoutingApp::OnFirstSystem)
-AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 30, 30, AfxSig::vv, &CRoutingApp::OnNotification)
+    ON_COMMAND(ID_HELP, &CRoutingApp::OnHelpCommand)
+    ON_COMMAND(31, &CRoutingApp::OnAppOnly)
+    ON_COMMAND(20, &CRoutingApp::OnDialogHasItToo)
+    ON_COMMAND(0xEFFF, &CRoutingApp::OnLastBeforeSystem)
+    ON_COMMAND(0xF000, &CRoutingApp::OnFirstSystem)
+    AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 30, 30, AfxSig::vv, &CRoutingApp::OnNotification)
 END_MESSAGE_MAP()
 
 CRoutingApp g_app;
@@ -76,12 +76,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingBase, CWnd)
-ON_COMMAND(10, &CRoutingBase::OnTenFirst)
-ON_COMMAND(10, &CRoutingBase::OnTenSecond)
-ON_BN_CLICKED(11, &CRoutingBase::OnBaseEleven)
-AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 12, 12, AfxSig::vv, &CRoutingBase::OnTwelveChanged)
-AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CRoutingBase::OnRange)
-ON_WM_PAINT()
+    ON_COMMAND(10, &CRoutingBase::OnTenFirst)
+    ON_COMMAND(10, &CRoutingBase::OnTenSecond)
+    ON_BN_CLICKED(11, &CRoutingBase::OnBaseEleven)
+    AFX_MSG_ENTRY(WM_COMMAND, EN_CHANGE, 12, 12, AfxSig::vv, &CRoutingBase::OnTwelveChanged)
+    AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CRoutingBase::OnRange)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 // Takes command 11 itself, adds the two handler forms with arguments and a
@@ -104,9 +104,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRoutingDerived, CRoutingBase)
-ON_BN_CLICKED(11, &CRoutingDerived::OnDerivedEleven)
-ON_WM_SYSCOMMAND()
-ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(11, &CRoutingDerived::OnDerivedEleven)
+    ON_WM_SYSCOMMAND()
+    ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
 WPARAM Command(UINT id, UINT code = 0) {
@@ -238,8 +238,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CRecordingDialog, CDialog)
-ON_COMMAND(20, &CRecordingDialog::OnOwnCommand)
-ON_WM_SYSCOMMAND()
+    ON_COMMAND(20, &CRecordingDialog::OnOwnCommand)
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 struct DialogCase {

@@ -14,5 +14,5 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CClickReturnsAValue, CWnd)
-ON_BN_CLICKED(7, &CClickReturnsAValue::OnClicked)
+    ON_BN_CLICKED(7, &CClickReturnsAValue::OnClicked)
 END_MESSAGE_MAP()

@@ -20,14 +20,14 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CAllForms, CDialog)
-ON_WM_SYSCOMMAND()
-ON_WM_PAINT()
-ON_WM_QUERYDRAGICON()
-ON_WM_CLOSE()
-ON_BN_CLICKED(7, &CAllForms::OnClicked)
-ON_COMMAND(5, &CAllForms::OnCommand5)
-ON_COMMAND(IDOK, &CDialog::OnOK)
-AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CAllForms::OnCommand5)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(7, &CAllForms::OnClicked)
+    ON_COMMAND(5, &CAllForms::OnCommand5)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    AFX_MSG_ENTRY(WM_COMMAND, 0, 200, 209, AfxSig::vv, &CAllForms::OnCommand5)
 END_MESSAGE_MAP()
 
 // Inherited handlers, named through the class itself and through its base.
@@ -36,8 +36,8 @@ class CInherits : public CAllForms {
 };
 
 BEGIN_MESSAGE_MAP(CInherits, CAllForms)
-ON_WM_PAINT()
-ON_COMMAND(IDCANCEL, &CInherits::OnCancel)
+    ON_WM_PAINT()
+    ON_COMMAND(IDCANCEL, &CInherits::OnCancel)
 END_MESSAGE_MAP()
 
 class CApp : public CWinApp {
@@ -45,5 +45,5 @@ class CApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(CApp, CWinApp)
-ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()

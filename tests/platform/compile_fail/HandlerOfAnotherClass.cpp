@@ -17,8 +17,8 @@ public:
 
 BEGIN_MESSAGE_MAP(CNamesAnotherClass, CWnd)
 #ifdef ORVELIN_CORRECT_FORM
-ON_BN_CLICKED(7, &CNamesAnotherClass::OnClicked)
+    ON_BN_CLICKED(7, &CNamesAnotherClass::OnClicked)
 #else
-ON_BN_CLICKED(7, &CUnrelated::OnClicked)
+    ON_BN_CLICKED(7, &CUnrelated::OnClicked)
 #endif
 END_MESSAGE_MAP()

@@ -15,5 +15,5 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CPaintsWithAnArgument, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()

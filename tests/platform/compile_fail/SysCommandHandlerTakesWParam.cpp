@@ -16,5 +16,5 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CSysCommandTakesWParam, CWnd)
-ON_WM_SYSCOMMAND()
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
