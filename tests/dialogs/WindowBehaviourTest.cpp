@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -166,6 +168,65 @@ TEST_F(WindowBehaviour, EveryCommandFrom0x10To0x1FOpensTheAboutBox) {
     }
     EXPECT_EQ(Run(script), IDCANCEL);
     EXPECT_EQ(opened, 16);
+}
+
+// Chooses the entry with this text in a popup menu, as the keyboard does.
+void Choose(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    menu->close();
+}
+
+std::vector<QString> EntryTexts(QMenu* menu) {
+    std::vector<QString> texts;
+    for (QAction* action : menu->actions()) {
+        texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+TEST_F(WindowBehaviour, AltSpaceShowsTheSystemMenuWhoseAboutEntryOpensTheAboutBox) {
+    ModalScript script;
+    std::vector<QString> entries;
+    bool aboutOpened = false;
+    script
+        .OnWindow(kCaption,
+                  [&](QWidget* window) {
+                      QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  })
+        .OnPopupMenu([&](QMenu* menu) {
+            entries = EntryTexts(menu);
+            Choose(menu, QStringLiteral("关于 Orvelin(&A)..."));
+        })
+        .OnWindow(kAboutCaption, [&](QWidget* about) {
+            aboutOpened = true;
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(entries,
+              (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Orvelin(&A)..."}));
+    EXPECT_TRUE(aboutOpened);
+}
+
+TEST_F(WindowBehaviour, CloseInTheRightClickMenuEndsTheDialog) {
+    ModalScript script;
+    script
+        .OnWindow(kCaption,
+                  [&](QWidget* window) {
+                      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                              window->mapToGlobal(QPoint(5, 5)));
+                      QApplication::sendEvent(window, &click);
+                  })
+        .OnPopupMenu([&](QMenu* menu) { Choose(menu, QStringLiteral("关闭(&C)\tAlt+F4")); });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    ExpectFieldsUntouched();
 }
 
 TEST_F(WindowBehaviour, CloseFromTheSystemMenuEndsTheDialogWithCancel) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -108,6 +109,14 @@ ModalScript& ModalScript::OnMessageBox(std::function<void(QMessageBox*)> step) {
 ModalScript::ModalScript() = default;
 ModalScript::~ModalScript() = default;
 
+ModalScript& ModalScript::OnPopupMenu(std::function<void(QMenu*)> step) {
+    m_steps.push_back(
+        {[](QWidget* window) { return qobject_cast<QMenu*>(window) != nullptr; },
+         [step = std::move(step)](QWidget* window) { step(qobject_cast<QMenu*>(window)); },
+         "a popup menu"});
+    return *this;
+}
+
 void ModalScript::Start() {
     m_timer = std::make_unique<QTimer>();
     m_timer->setInterval(5);
@@ -122,7 +131,10 @@ void ModalScript::Start() {
 }
 
 void ModalScript::Poll() {
-    QWidget* top = QApplication::activeModalWidget();
+    QWidget* top = QApplication::activePopupWidget();
+    if (top == nullptr) {
+        top = QApplication::activeModalWidget();
+    }
     if (m_stepPending || top == nullptr || !top->isVisible() || Done() ||
         !m_steps[m_next].matches(top)) {
         return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class QMenu;
 class QMessageBox;
 class QPushButton;
 class QTimer;
@@ -25,8 +26,9 @@ namespace guitest {
 // unless the tests start the platform's own.
 int RunAllTests(int argc, char** argv, bool withApplication = true);
 
-// Steps run in order; a step waits until its window is the top modal window,
-// and may itself open a modal window that a later step closes.
+// Steps run in order; a step waits until its window is the top modal window
+// (or the open popup menu), and may itself open a modal window that a later
+// step closes.
 class ModalScript {
 public:
     using Step = std::function<void(QWidget* window)>;
@@ -40,6 +42,9 @@ public:
     ModalScript& OnWindow(const QString& title, Step step);
     // A step for a message box (any title); it gets the box.
     ModalScript& OnMessageBox(std::function<void(QMessageBox* box)> step);
+
+    // A step for a popup menu; it gets the menu.
+    ModalScript& OnPopupMenu(std::function<void(QMenu* menu)> step);
 
     // Starts watching; call before the modal run that the steps are for.
     void Start();
