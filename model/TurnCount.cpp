@@ -11,10 +11,18 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 #endif
 
 // Every step below must be one binary64 operation. A compiler that evaluates
-// double expressions in a wider format (x87 without a 53-bit precision
-// setting) changes results in their last bit, so such a target is refused.
-#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
-#error "this target evaluates floating point in excess precision; build with SSE2 doubles"
+// double expressions in a wider format changes results in their last bit, so
+// such a target is refused, with one exception: the x87 unit of 32-bit x86,
+// where the build declares (ORVELIN_X87_PRECISION_SET_AT_START) that every
+// executable linking the model sets the unit's precision control to 53 bits
+// at process start. Each x87 operation then rounds to a 53-bit significand,
+// and since no step of the formula leaves the binary64 exponent range for
+// finite inputs, the results are the binary64 ones.
+#if defined(__i386__) && !defined(__SSE2_MATH__) && defined(FLT_EVAL_METHOD) && \
+    FLT_EVAL_METHOD == 2 && defined(ORVELIN_X87_PRECISION_SET_AT_START)
+#define ORVELIN_X87_DOUBLES 1
+#elif !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error "excess precision: build with SSE2 doubles, or set the x87 precision at start and say so"
 #endif
 
 namespace {
@@ -22,6 +30,19 @@ namespace {
 // Held as binary32 and widened exactly, as the formula defines them.
 constexpr float kTwo = 2.0f;              // 0x40000000
 constexpr float kTenThousand = 10000.0f;  // 0x461C4000
+
+// The two stores of the formula, each rounding a binary64 value to binary32.
+// On the x87 unit a value may stay in a register with its wider significand
+// however it is cast, as the compiler sees fit; only a store to a binary32
+// memory slot is sure to round it, so there the store is made volatile.
+inline float StoreBinary32(double value) noexcept {
+#if defined(ORVELIN_X87_DOUBLES)
+    const volatile float stored = static_cast<float>(value);
+    return stored;
+#else
+    return static_cast<float>(value);
+#endif
+}
 
 }  // namespace
 
@@ -32,7 +53,7 @@ float CalculateTurns(float voltage, float frequency, float fluxDensity, float wa
     // from about 6.8e34 up overflows here to an infinity.
     const double halfVoltage = static_cast<double>(voltage) / static_cast<double>(kTwo);
     const double scaledVoltage = halfVoltage * static_cast<double>(kTenThousand);
-    const float numerator = static_cast<float>(scaledVoltage);
+    const float numerator = StoreBinary32(scaledVoltage);
 
     // The denominator stays in binary64 throughout: the product alone may
     // exceed the binary32 range.
@@ -44,5 +65,5 @@ float CalculateTurns(float voltage, float frequency, float fluxDensity, float wa
     const double halved = perDifference / static_cast<double>(kTwo);
     const double denominator = halved * static_cast<double>(height);
 
-    return static_cast<float>(static_cast<double>(numerator) / denominator);
+    return StoreBinary32(static_cast<double>(numerator) / denominator);
 }

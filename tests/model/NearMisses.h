@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "tests/model/ExtendedFormat.h"
 #include "tests/model/FloatBits.h"
 #include "tests/model/TurnCountCases.h"
 
@@ -48,28 +49,35 @@ inline float Binary32Steps(float v, float f, float b, float k, float od, float i
     n = n * 10000.0f;
     float den = f * b;
     den = den * k;
-    den = den / (od - id);
+    const float difference = od - id;
+    den = den / difference;
     den = den / 2.0f;
     den = den * h;
     return n / den;
 }
 
-// On x86-64 long double is the x87 80-bit format; its wider exponent range
-// does not matter here, since no binary64 step of the formula overflows.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the extended near-miss needs a 64-bit long double significand");
+// Every step with a 64-bit significand, as ExtendedFormat.h carries it out;
+// the x87 format's wider exponent range does not matter here, since no
+// binary64 step of the formula overflows.
+inline float ExtendedStepsAtFullPrecision(float v, float f, float b, float k, float od, float id,
+                                          float h) {
+    using extended::Div;
+    using extended::Mul;
+    using extended::Sub;
+    using X = extended::Value;
+    X scaled = Div(X{v}, X{2});
+    scaled = Mul(scaled, X{10000});
+    const float n = static_cast<float>(scaled);
+    X den = Mul(X{f}, X{b});
+    den = Mul(den, X{k});
+    den = Div(den, Sub(X{od}, X{id}));
+    den = Div(den, X{2});
+    den = Mul(den, X{h});
+    return static_cast<float>(Div(X{n}, den));
+}
 
 inline float ExtendedSteps(float v, float f, float b, float k, float od, float id, float h) {
-    using X = long double;
-    X scaled = X{v} / X{2};
-    scaled = scaled * X{10000};
-    const float n = static_cast<float>(scaled);
-    X den = X{f} * X{b};
-    den = den * X{k};
-    den = den / (X{od} - X{id});
-    den = den / X{2};
-    den = den * X{h};
-    return static_cast<float>(X{n} / den);
+    return extended::AtFullPrecision(ExtendedStepsAtFullPrecision, v, f, b, k, od, id, h);
 }
 
 inline double Denominator(float f, float b, float k, float od, float id, float h) {

@@ -52,8 +52,15 @@ inline constexpr std::uint32_t kPlusZero = 0x00000000;
 inline constexpr std::uint32_t kMinusZero = 0x80000000;
 inline constexpr std::uint32_t kPlusInf = 0x7F800000;
 inline constexpr std::uint32_t kMinusInf = 0xFF800000;
-// The default NaN of x86-64 (sign bit set), narrowed to binary32.
+// The processor's default NaN (the result of 0/0 or inf/inf), narrowed to
+// binary32. x86 processors set its sign bit; 64-bit ARM ones do not.
+#if defined(__x86_64__) || defined(__i386__)
 inline constexpr std::uint32_t kDefaultNaN = 0xFFC00000;
+#elif defined(__aarch64__)
+inline constexpr std::uint32_t kDefaultNaN = 0x7FC00000;
+#else
+#error "state this processor's default NaN"
+#endif
 }  // namespace out
 
 struct TurnCase {
