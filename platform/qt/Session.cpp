@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/DesktopEntry.h"
 
 namespace afx::backend {
 
@@ -21,6 +22,9 @@ GuiSession::GuiSession(const char* programPath) : m_impl(std::make_unique<Impl>(
     m_impl->name = programPath ? programPath : "orvelin";
     m_impl->argv[0] = m_impl->name.data();
     m_impl->application = std::make_unique<QApplication>(m_impl->argc, m_impl->argv);
+    if (&g_desktopEntryName != nullptr && g_desktopEntryName != nullptr) {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(g_desktopEntryName));
+    }
 }
 
 GuiSession::~GuiSession() = default;

@@ -1,0 +1,392 @@
+// Start-up of a program against its floor, on a running X server ($DISPLAY):
+// the time from exec to the map of the program's window with the given name,
+// and the program's resident memory one second later. The two programs are
+// started in turn (warm-ups first, not counted), each closed through its
+// window's close request and expected to end with status 0. Prints each run,
+// then the medians and their ratios.
+//
+//   startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR
+//
+// The programs run on the X11 platform whatever QT_QPA_PLATFORM says. The
+// window is seen through the root window's substructure events, so no
+// window manager may be running: one would reparent the window first.
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto kMapTimeout = 30s;
+constexpr auto kSettle = 1s;
+constexpr auto kExitTimeout = 10s;
+
+struct Sample {
+    double milliseconds = 0;
+    double rssMiB = 0;
+    double anonMiB = 0;
+    double fileMiB = 0;
+};
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+class XServer {
+public:
+    XServer() {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection)) {
+            xcb_disconnect(m_connection);
+            throw Failure("cannot connect to the X server at DISPLAY=" + Env("DISPLAY"));
+        }
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber; ++i) {
+            xcb_screen_next(&screens);
+        }
+        m_root = screens.data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_netWmName = Atom("_NET_WM_NAME");
+        m_netWmPid = Atom("_NET_WM_PID");
+        m_wmProtocols = Atom("WM_PROTOCOLS");
+        m_wmDeleteWindow = Atom("WM_DELETE_WINDOW");
+        xcb_flush(m_connection);
+    }
+    ~XServer() { xcb_disconnect(m_connection); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Drops the events of earlier runs.
+    void Drain() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            std::free(event);
+        }
+    }
+
+    struct Mapped {
+        xcb_window_t window;
+        Clock::time_point when;  // when the event was read, before any question about it
+    };
+
+    // The first map of a top-level window with this name that belongs to the
+    // process, or nothing by the deadline.
+    std::optional<Mapped> WaitForMap(const std::string& name, pid_t pid,
+                                     Clock::time_point deadline) {
+        const int fd = xcb_get_file_descriptor(m_connection);
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const Clock::time_point when = Clock::now();
+                const bool map = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t window =
+                    map ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+                std::free(event);
+                if (map && Name(window) == name && Pid(window).value_or(pid) == pid) {
+                    return Mapped{window, when};
+                }
+            }
+            if (xcb_connection_has_error(m_connection)) {
+                throw Failure("lost the connection to the X server");
+            }
+            pollfd wait{fd, POLLIN, 0};
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            ::poll(&wait, 1, static_cast<int>(std::max<long>(left.count(), 0)) + 1);
+        }
+        return std::nullopt;
+    }
+
+    // What the close box would send.
+    void RequestClose(xcb_window_t window) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = m_wmProtocols;
+        message.data.data32[0] = m_wmDeleteWindow;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+
+private:
+    static std::string Env(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    }
+
+    xcb_atom_t Atom(const char* name) {
+        const auto cookie =
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    ReplyPtr<xcb_get_property_reply_t> Property(xcb_window_t window, xcb_atom_t property) {
+        const auto cookie =
+            xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+        return {xcb_get_property_reply(m_connection, cookie, nullptr), &std::free};
+    }
+
+    std::string Name(xcb_window_t window) {
+        for (const xcb_atom_t property : {m_netWmName, xcb_atom_t{XCB_ATOM_WM_NAME}}) {
+            const auto reply = Property(window, property);
+            if (reply && reply->format == 8 && xcb_get_property_value_length(reply.get()) > 0) {
+                return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+            }
+        }
+        return {};
+    }
+
+    std::optional<pid_t> Pid(xcb_window_t window) {
+        const auto reply = Property(window, m_netWmPid);
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4) {
+            return static_cast<pid_t>(
+                *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
+        }
+        return std::nullopt;
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_netWmName = 0;
+    xcb_atom_t m_netWmPid = 0;
+    xcb_atom_t m_wmProtocols = 0;
+    xcb_atom_t m_wmDeleteWindow = 0;
+};
+
+// The environment without QT_QPA_PLATFORM: the programs go to the X server.
+std::vector<char*> ChildEnvironment() {
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0) {
+            environment.push_back(*entry);
+        }
+    }
+    environment.push_back(nullptr);
+    return environment;
+}
+
+// Sizes from /proc/PID/status, in MiB.
+Sample Memory(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    Sample sample;
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        double kib = 0;
+        fields >> key >> kib;
+        if (key == "VmRSS:") {
+            sample.rssMiB = kib / 1024;
+        } else if (key == "RssAnon:") {
+            sample.anonMiB = kib / 1024;
+        } else if (key == "RssFile:") {
+            sample.fileMiB = kib / 1024;
+        }
+    }
+    if (sample.rssMiB == 0) {
+        throw Failure("no memory figures for process " + std::to_string(pid));
+    }
+    return sample;
+}
+
+// Waits for the child's end; its exit status, or nothing at the deadline.
+std::optional<int> WaitForExit(pid_t pid, Clock::time_point deadline) {
+    while (true) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (done < 0 || Clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+void Kill(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+Sample RunOnce(XServer& server, const std::string& program, const std::string& name) {
+    server.Drain();
+    std::vector<char*> environment = ChildEnvironment();
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    if (const int error =
+            ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environment.data());
+        error != 0) {
+        throw Failure("cannot start " + program + ": " + std::strerror(error));
+    }
+    const auto mapped = server.WaitForMap(name, pid, start + kMapTimeout);
+    if (!mapped) {
+        Kill(pid);
+        throw Failure(program + ": no window named \"" + name + "\" was mapped within " +
+                      std::to_string(kMapTimeout.count()) + " s");
+    }
+    Sample sample;
+    sample.milliseconds = std::chrono::duration<double, std::milli>(mapped->when - start).count();
+    std::this_thread::sleep_until(mapped->when + kSettle);
+    const Sample memory = Memory(pid);
+    sample.rssMiB = memory.rssMiB;
+    sample.anonMiB = memory.anonMiB;
+    sample.fileMiB = memory.fileMiB;
+
+    server.RequestClose(mapped->window);
+    const std::optional<int> status = WaitForExit(pid, Clock::now() + kExitTimeout);
+    if (!status) {
+        Kill(pid);
+        throw Failure(program + " did not end within " + std::to_string(kExitTimeout.count()) +
+                      " s of its window's close request");
+    }
+    if (*status != 0) {
+        throw Failure(program + " ended with status " + std::to_string(*status));
+    }
+    return sample;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <class Field>
+std::vector<double> Column(const std::vector<Sample>& samples, Field field) {
+    std::vector<double> values;
+    for (const Sample& sample : samples) {
+        values.push_back(sample.*field);
+    }
+    return values;
+}
+
+template <class Field>
+std::vector<double> PairRatios(const std::vector<Sample>& a, const std::vector<Sample>& b,
+                               Field field) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ratios.push_back(a[i].*field / b[i].*field);
+    }
+    return ratios;
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 10;
+    int warmups = 2;
+    std::string name = "Orvelin";
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if ((argument == "--runs" || argument == "--warmups" || argument == "--name") &&
+            i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (argument == "--name") {
+                name = value;
+            } else {
+                (argument == "--runs" ? runs : warmups) = std::atoi(value.c_str());
+            }
+        } else if (!argument.empty() && argument[0] != '-') {
+            programs.push_back(argument);
+        } else {
+            return Usage();
+        }
+    }
+    if (programs.size() != 2 || runs < 1 || warmups < 0) {
+        return Usage();
+    }
+    const std::string& program = programs[0];
+    const std::string& floor = programs[1];
+
+    try {
+        XServer server;
+        for (int i = 0; i < warmups; ++i) {
+            RunOnce(server, program, name);
+            RunOnce(server, floor, name);
+        }
+        std::vector<Sample> ours;
+        std::vector<Sample> floors;
+        std::printf("%-4s %12s %10s %12s %10s\n", "run", "program ms", "MiB", "floor ms", "MiB");
+        for (int i = 0; i < runs; ++i) {
+            ours.push_back(RunOnce(server, program, name));
+            floors.push_back(RunOnce(server, floor, name));
+            std::printf("%-4d %12.1f %10.1f %12.1f %10.1f\n", i + 1, ours.back().milliseconds,
+                        ours.back().rssMiB, floors.back().milliseconds, floors.back().rssMiB);
+            std::fflush(stdout);
+        }
+
+        const double ourTime = Median(Column(ours, &Sample::milliseconds));
+        const double floorTime = Median(Column(floors, &Sample::milliseconds));
+        const double ourRss = Median(Column(ours, &Sample::rssMiB));
+        const double floorRss = Median(Column(floors, &Sample::rssMiB));
+        std::printf("\nmedians of %d runs each, after %d warm-ups each, alternated\n", runs,
+                    warmups);
+        std::printf("%-28s %14s %10s %10s %10s\n", "", "exec to map ms", "RSS MiB", "anon MiB",
+                    "file MiB");
+        const auto row = [](const std::string& label, const std::vector<Sample>& samples) {
+            std::printf("%-28s %14.1f %10.1f %10.1f %10.1f\n", label.c_str(),
+                        Median(Column(samples, &Sample::milliseconds)),
+                        Median(Column(samples, &Sample::rssMiB)),
+                        Median(Column(samples, &Sample::anonMiB)),
+                        Median(Column(samples, &Sample::fileMiB)));
+        };
+        row(BaseName(program), ours);
+        row(BaseName(floor), floors);
+        std::printf("%-28s %13.3fx %9.3fx\n", "ratio of the medians", ourTime / floorTime,
+                    ourRss / floorRss);
+        std::printf("%-28s %13.3fx %9.3fx\n", "median of the pair ratios",
+                    Median(PairRatios(ours, floors, &Sample::milliseconds)),
+                    Median(PairRatios(ours, floors, &Sample::rssMiB)));
+        std::printf("%-28s %13.2fx %9.2fx\n", "goal: at most", 1.10, 1.15);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "startup_bench: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
