@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+#include <limits>
 
 #include "platform/Backend.h"
 #include "platform/Wnd.h"
@@ -77,7 +78,13 @@ QWidget* CreateButton(const DialogItemTemplate& item, QWidget* parent, HWND dial
 }
 
 QWidget* CreateEdit(const DialogItemTemplate& item, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromUtf8(item.text ? item.text : ""), parent);
+    auto* edit = new QLineEdit(parent);
+    // Qt cuts an edit box's text at 32767 characters by default, and cuts it
+    // silently: a long paste would be read as a different number (a run of
+    // zeros cut before the digit that follows it), not refused. The box
+    // holds whatever it is given; the reading copes with any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(QString::fromUtf8(item.text ? item.text : ""));
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return edit;
@@ -303,8 +310,10 @@ void SetWindowText(HWND window, std::string_view text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // A box whose whole text is selected (one just reported as not a
         // number) stays so, for the user to type over; any other shows the
-        // start of its new text.
-        const bool allSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
+        // start of its new text. An empty box has nothing to select, so one
+        // reported empty is known by its having the focus.
+        const bool allSelected = edit->selectedText() == edit->text() &&
+                                 (edit->hasSelectedText() || edit->window()->focusWidget() == edit);
         edit->setText(value);
         if (allSelected) {
             edit->selectAll();

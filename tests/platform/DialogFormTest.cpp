@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -249,7 +250,8 @@ TEST(MainDialogWindow, ControlsComeInTemplateOrderWithTheirKindsAndTexts) {
                     ASSERT_NE(edit, nullptr) << "an edit box is one line";
                     EXPECT_TRUE(edit->hasFrame());
                     EXPECT_FALSE(edit->isReadOnly());
-                    EXPECT_EQ(edit->maxLength(), 32767) << "no limit below the widget's own";
+                    EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max())
+                        << "no limit: a long text is held whole, not cut";
                     break;
                 }
                 default: {

@@ -139,6 +139,16 @@ void ModalScript::Poll() {
         !m_steps[m_next].matches(top)) {
         return;
     }
+    // A window takes one step: after it the window is closing, or waits
+    // beneath the window its step opened. A poll that comes while a closing
+    // window is still on top (its modal loop ends only after the pass that
+    // ran the step) would otherwise hand it the next window's step.
+    for (const QPointer<QWidget>& served : m_served) {
+        if (served == top) {
+            return;
+        }
+    }
+    m_served.emplace_back(top);
     // The step runs from a timer of its own: Qt does not fire a timer again
     // while its handler runs, and a step that opens a nested modal window
     // needs the polling to go on inside it.

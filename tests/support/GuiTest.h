@@ -7,6 +7,7 @@
 // steps, each run once its modal window is on top. A watchdog ends the test
 // binary if a test hangs.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -62,7 +63,8 @@ private:
     std::vector<Entry> m_steps;
     std::size_t m_next = 0;
     bool m_stepPending = false;
-    std::unique_ptr<QTimer> m_timer;  // stops with the script
+    std::vector<QPointer<QWidget>> m_served;  // windows that have had their step
+    std::unique_ptr<QTimer> m_timer;          // stops with the script
 };
 
 // The control of a dialog window, found by its identifier's text or kind.
