@@ -20,6 +20,7 @@
 #include "tests/model/FloatBits.h"
 #include "tests/model/NearMisses.h"
 #include "tests/model/ReferenceTurns.h"
+#include "tests/model/SplitMix64.h"
 #include "tests/model/TurnCountCases.h"
 
 namespace turns_test {
@@ -59,31 +60,7 @@ TEST(TurnCountReference, ReproducesKnownResults) {
     }
 }
 
-// SplitMix64: small, fast, and the same sequence on every platform, which
-// the standard distributions do not promise.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, n); the bias of the multiply-shift is far below
-    // anything that matters here.
-    std::uint32_t Below(std::uint32_t n) {
-        return static_cast<std::uint32_t>(((Next() >> 32) * n) >> 32);
-    }
-    std::int32_t Between(std::int32_t lo, std::int32_t hi) {
-        return lo + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(hi - lo + 1)));
-    }
-    bool OneIn(std::uint32_t n) { return Below(n) == 0; }
-
-private:
-    std::uint64_t state_;
-};
+using Rng = turns_test::SplitMix64;
 
 // The binary32 value nearest to units / 10^decimals, read from its decimal
 // text the way a typed figure is read.

@@ -20,28 +20,13 @@
 #include <string>
 
 #include "tests/model/FloatBits.h"
+#include "tests/model/SplitMix64.h"
 
 namespace {
 
 using turns_test::Design;
 
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    std::uint32_t Below(std::uint32_t n) {
-        return static_cast<std::uint32_t>(((Next() >> 32) * n) >> 32);
-    }
-
-private:
-    std::uint64_t state_;
-};
+using turns_test::SplitMix64;
 
 // A positive binary32 value from 2^lo up to below 2^hi with a random
 // significand.
