@@ -25,13 +25,9 @@ void ParseTypical(benchmark::State& state) {
 }
 BENCHMARK(ParseTypical);
 
-// Reading time must grow with the length of the text and no faster.
-void ParseLongDigits(benchmark::State& state) {
-    const auto length = static_cast<std::size_t>(state.range(0));
-    std::string text = "1.";
-    for (std::size_t i = 0; text.size() < length; ++i) {
-        text.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
-    }
+// Reads one text over and over, counting its bytes, so that the fit shows how
+// the time grows with the length.
+void TimeReading(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         float value = 0;
         benchmark::DoNotOptimize(afx::ParseFloat(text, value));
@@ -39,6 +35,16 @@ void ParseLongDigits(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.SetComplexityN(state.range(0));
+}
+
+// Reading time must grow with the length of the text and no faster.
+void ParseLongDigits(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    std::string text = "1.";
+    for (std::size_t i = 0; text.size() < length; ++i) {
+        text.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
+    }
+    TimeReading(state, text);
 }
 BENCHMARK(ParseLongDigits)->RangeMultiplier(16)->Range(16, 1 << 20)->Complexity(benchmark::oN);
 
@@ -49,13 +55,7 @@ void ParseFullWidthBlanks(benchmark::State& state) {
         text += "\u3000";
     }
     text += "７７．５";
-    for (auto _ : state) {
-        float value = 0;
-        benchmark::DoNotOptimize(afx::ParseFloat(text, value));
-        benchmark::DoNotOptimize(value);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    state.SetComplexityN(state.range(0));
+    TimeReading(state, text);
 }
 BENCHMARK(ParseFullWidthBlanks)->RangeMultiplier(16)->Range(16, 1 << 18)->Complexity(benchmark::oN);
 

@@ -20,8 +20,7 @@ constexpr int kIconSize = 32;
 // A static text without SS_NOPREFIX takes '&' as the mark of a mnemonic
 // and "&&" as a literal ampersand; mnemonics of static texts lead nowhere
 // here, so the mark is dropped.
-QString StaticDisplayText(const char* text, DWORD style) {
-    const QString source = QString::fromUtf8(text ? text : "");
+QString StaticDisplayText(const QString& source, DWORD style) {
     if (style & SS_NOPREFIX) {
         return source;
     }
@@ -101,7 +100,7 @@ QWidget* CreateStatic(const DialogItemTemplate& item, QWidget* parent) {
     }
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setText(StaticDisplayText(item.text, item.style));
+    label->setText(StaticDisplayText(QString::fromUtf8(item.text ? item.text : ""), item.style));
     return label;
 }
 
@@ -323,7 +322,7 @@ void SetWindowText(HWND window, std::string_view text) {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(StaticDisplayText(value.toUtf8().constData(), window->style));
+        label->setText(StaticDisplayText(value, window->style));
     } else {
         widget->setWindowTitle(value);
     }

@@ -33,6 +33,7 @@
 #include "model/TurnCount.h"
 #include "platform/NumberText.h"
 #include "tests/support/Answerer.h"
+#include "tests/support/Controls.h"
 
 namespace {
 
@@ -55,15 +56,6 @@ guitest::Answerer* g_answerer = nullptr;
 bool Same(float a, float b) {
     return std::isnan(a) ? std::isnan(b)
                          : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-QPushButton* Button(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 std::array<float*, kBoxes> FieldsOf(COrvelinDlg& d) {
@@ -96,7 +88,7 @@ void Session(QWidget* window, COrvelinDlg& dialog, const std::array<std::string,
                                  expected[5], expected[6]);
 
     g_answerer->ClearPrompts();
-    Button(window, QStringLiteral("计算结果"))->click();
+    guitest::ButtonWithText(window, QStringLiteral("计算结果"))->click();
 
     const auto& prompts = g_answerer->Prompts();
     if (prompts.size() != (anyRefused ? 1u : 0u)) {
@@ -120,7 +112,7 @@ void Session(QWidget* window, COrvelinDlg& dialog, const std::array<std::string,
             Fail("the box does not show its field's value", i, held);
         }
     }
-    Button(window, QStringLiteral("取消"))->click();
+    guitest::ButtonWithText(window, QStringLiteral("取消"))->click();
 }
 
 }  // namespace

@@ -137,24 +137,26 @@ Design AnyMagnitude(Rng& rng) {
     return d;
 }
 
-Design MixedMagnitude(Rng& rng) {
+// A typed design with each input, one time in three, replaced by what
+// change makes of it.
+template <class Change>
+Design TypedWithSomeInputsChanged(Rng& rng, Change change) {
     Design d = TypedDesign(rng);
     for (std::uint32_t i = 0; i < 7; ++i) {
         if (rng.OneIn(3)) {
-            *Field(d, i) = AnyFinite(rng);
+            *Field(d, i) = change(rng, *Field(d, i));
         }
     }
     return d;
 }
 
+Design MixedMagnitude(Rng& rng) {
+    return TypedWithSomeInputsChanged(rng, [](Rng& r, std::uint32_t) { return AnyFinite(r); });
+}
+
 Design FlippedSigns(Rng& rng) {
-    Design d = TypedDesign(rng);
-    for (std::uint32_t i = 0; i < 7; ++i) {
-        if (rng.OneIn(3)) {
-            *Field(d, i) ^= 0x80000000u;
-        }
-    }
-    return d;
+    return TypedWithSomeInputsChanged(rng,
+                                      [](Rng&, std::uint32_t bits) { return bits ^ 0x80000000u; });
 }
 
 // A typed design moved by powers of two so that T lands in a chosen binade,
@@ -223,13 +225,8 @@ Design SpecialInputs(Rng& rng) {
 }
 
 Design SignedZeros(Rng& rng) {
-    Design d = TypedDesign(rng);
-    for (std::uint32_t i = 0; i < 7; ++i) {
-        if (rng.OneIn(3)) {
-            *Field(d, i) = rng.OneIn(2) ? 0x00000000u : 0x80000000u;
-        }
-    }
-    return d;
+    return TypedWithSomeInputsChanged(
+        rng, [](Rng& r, std::uint32_t) { return r.OneIn(2) ? 0x00000000u : 0x80000000u; });
 }
 
 // The difference: zero with either sign, one unit, negative, infinite.

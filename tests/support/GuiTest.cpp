@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -164,20 +162,6 @@ void ModalScript::Poll() {
 
 std::string ModalScript::Pending() const {
     return Done() ? "" : "waiting for " + m_steps[m_next].description;
-}
-
-QLineEdit* EditAt(QWidget* dialog, int index) {
-    const auto edits = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    return index < edits.size() ? edits[index] : nullptr;
-}
-
-QPushButton* ButtonWithText(QWidget* dialog, const QString& text) {
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 void SavePicture(QWidget* window, const std::string& name) {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-class QLineEdit;
+#include "tests/support/Controls.h"
+
 class QMenu;
 class QMessageBox;
-class QPushButton;
 class QTimer;
 
 namespace guitest {
@@ -66,10 +66,6 @@ private:
     std::vector<QPointer<QWidget>> m_served;  // windows that have had their step
     std::unique_ptr<QTimer> m_timer;          // stops with the script
 };
-
-// The control of a dialog window, found by its identifier's text or kind.
-QLineEdit* EditAt(QWidget* dialog, int index);  // the index-th edit box, template order
-QPushButton* ButtonWithText(QWidget* dialog, const QString& text);
 
 // Saves a picture of a window under the build's artifacts folder.
 void SavePicture(QWidget* window, const std::string& name);
