@@ -94,7 +94,6 @@ namespace afx {
 void WindowGone(CWnd& object);
 
 // The program's path, as the process start-up found it.
-const char* ProgramPath();
 void SetProgramPath(const char* path);
 
 }  // namespace afx

@@ -127,10 +127,6 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     return app->Run();
 }
 
-const char* afx::ProgramPath() {
-    return g_programPath;
-}
-
 void afx::SetProgramPath(const char* path) {
     if (path != nullptr && *path != '\0') {
         g_programPath = path;

@@ -104,20 +104,8 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     return TRUE;
 }
 
-void CWnd::SetWindowText(LPCTSTR lpszString) {
-    afx::backend::SetWindowText(m_hWnd, lpszString ? lpszString : "");
-}
-
-void CWnd::GetWindowText(CString& rString) const {
-    rString = CString(afx::backend::GetWindowText(m_hWnd));
-}
-
 void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
     afx::backend::SetWindowText(GetDlgItemHandle(nID), lpszString ? lpszString : "");
-}
-
-void CWnd::GetDlgItemText(int nID, CString& rString) const {
-    rString = CString(afx::backend::GetWindowText(GetDlgItemHandle(nID)));
 }
 
 HWND CWnd::GetDlgItemHandle(int nID) const {
@@ -140,10 +128,6 @@ void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect != nullptr) {
         *lpRect = afx::backend::GetClientRect(m_hWnd);
     }
-}
-
-void CWnd::SetFocus() {
-    afx::backend::SetFocus(m_hWnd);
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {

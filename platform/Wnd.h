@@ -15,7 +15,6 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,12 +30,8 @@ public:
     // Binds this object to a control of a dialog.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
 
-    void SetWindowText(LPCTSTR lpszString);
-    void GetWindowText(CString& rString) const;
     void SetDlgItemText(int nID, LPCTSTR lpszString);
-    void GetDlgItemText(int nID, CString& rString) const;
     HWND GetDlgItemHandle(int nID) const;
-    void SetFocus();
 
     // The window's own copy of its system menu, or null when it has none.
     // TRUE puts back the platform's entries and returns null.
