@@ -18,10 +18,6 @@
 #include <cstring>
 #include <limits>
 
-#if LDBL_MANT_DIG == 64
-#include <fpu_control.h>
-#endif
-
 namespace turns_test::extended {
 
 using Value = long double;
@@ -44,6 +40,19 @@ void PassThrough(T& x) {
     __asm__ __volatile__("" : "+m"(x));
 }
 
+// The x87 unit's control word, read and written with the unit's own
+// instructions, as glibc's <fpu_control.h> does; Windows has no such header.
+inline std::uint16_t X87ControlWord() {
+    std::uint16_t word;
+    __asm__ __volatile__("fnstcw %0" : "=m"(word));
+    return word;
+}
+inline void SetX87ControlWord(std::uint16_t word) {
+    __asm__ __volatile__("fldcw %0" : : "m"(word));
+}
+// The precision-control field; both bits set select 64-bit significands.
+inline constexpr std::uint16_t kX87PrecisionControl = 0x0300;
+
 // Calls steps(args...) with the x87 unit at 64 bits. The unit rounds to its
 // precision control, not to the type: in a process that runs it at 53 bits,
 // as the program does on 32-bit x86 without SSE2 math, long double steps
@@ -52,14 +61,12 @@ void PassThrough(T& x) {
 // is restored, so the compiler cannot move any step outside.
 template <typename Steps, typename... Args>
 float AtFullPrecision(Steps steps, Args... args) {
-    fpu_control_t saved;
-    _FPU_GETCW(saved);
-    fpu_control_t full = saved | _FPU_EXTENDED;
-    _FPU_SETCW(full);
+    const std::uint16_t saved = X87ControlWord();
+    SetX87ControlWord(saved | kX87PrecisionControl);
     (PassThrough(args), ...);
     float result = steps(args...);
     PassThrough(result);
-    _FPU_SETCW(saved);
+    SetX87ControlWord(saved);
     return result;
 }
 

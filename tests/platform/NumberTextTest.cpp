@@ -1,111 +1,25 @@
+// Reading and writing the edit boxes' numbers: tables of texts and values,
+// round trips and locale independence. The comparisons with MPFR are in
+// NumberTextMpfrTest.cpp, which needs MPFR and so is not built everywhere.
+
 #include "platform/NumberText.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <locale>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/platform/NumberTextTestSupport.h"
+
 namespace {
 
-std::uint32_t Bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
-float FromBits(std::uint32_t bits) {
-    return std::bit_cast<float>(bits);
-}
-
-// Both forms of a pattern, so that a failure shows which value was meant.
-std::string Describe(std::uint32_t bits) {
-    char text[48];
-    std::snprintf(text, sizeof text, "0x%08x (%.9g)", static_cast<unsigned>(bits),
-                  static_cast<double>(FromBits(bits)));
-    return text;
-}
-
-// The text with its non-printable bytes escaped, shortened if very long.
-std::string Printable(std::string_view text) {
-    std::string shown = "\"";
-    const std::size_t limit = 160;
-    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
-            shown.push_back(static_cast<char>(byte));
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        }
-    }
-    shown += "\"";
-    if (text.size() > limit) {
-        shown += " (" + std::to_string(text.size()) + " bytes)";
-    }
-    return shown;
-}
-
-constexpr std::uint32_t kUntouched = 0x12345678;
-
-// 1 + 2^-24, halfway between 1 and the next float.
-const std::string kHalfAbove1 = "1.000000059604644775390625";
-
-// The reading of text, or a note that it was refused.
-std::string Read(std::string_view text) {
-    float value = FromBits(kUntouched);
-    if (!afx::ParseFloat(text, value)) {
-        return "refused, value " + Describe(Bits(value));
-    }
-    return Describe(Bits(value));
-}
-
-std::string Repeat(std::string_view piece, std::size_t times) {
-    std::string text;
-    for (std::size_t i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
-struct ReadCase {
-    std::string text;
-    std::uint32_t bits;
-};
-
-void ExpectReads(const std::vector<ReadCase>& cases) {
-    for (const ReadCase& c : cases) {
-        EXPECT_EQ(Read(c.text), Describe(c.bits)) << Printable(c.text);
-    }
-}
-
-// The binary32 nearest to a decimal, by MPFR: correct rounding at 24 bits
-// within the binary32 exponent range, subnormals included.
-std::uint32_t MpfrNearest(const std::string& text) {
-    const mpfr_exp_t savedMin = mpfr_get_emin();
-    const mpfr_exp_t savedMax = mpfr_get_emax();
-    mpfr_set_emin(-148);
-    mpfr_set_emax(128);
-    mpfr_t x;
-    mpfr_init2(x, 24);
-    char* end = nullptr;
-    int ternary = mpfr_strtofr(x, text.c_str(), &end, 10, MPFR_RNDN);
-    ternary = mpfr_subnormalize(x, ternary, MPFR_RNDN);
-    const float value = mpfr_get_flt(x, MPFR_RNDN);
-    const bool whole = end == text.c_str() + text.size();
-    mpfr_clear(x);
-    mpfr_set_emin(savedMin);
-    mpfr_set_emax(savedMax);
-    EXPECT_TRUE(whole) << "MPFR stopped early in " << Printable(text);
-    return Bits(value);
-}
+using namespace number_text_test;
 
 // -----------------------------------------------------------------------------
 // Reading
@@ -454,163 +368,6 @@ TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
 }
 
 // -----------------------------------------------------------------------------
-// Differential reading against MPFR
-
-std::string FullWidth(std::string_view text) {
-    std::string wide;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            wide += "\xef\xbc";
-            wide.push_back(static_cast<char>(0x90 + (c - '0')));
-        } else if (c == '.') {
-            wide += "．";
-        } else if (c == '+') {
-            wide += "＋";
-        } else if (c == '-') {
-            wide += "－";
-        } else if (c == 'e') {
-            wide += "ｅ";
-        } else if (c == 'E') {
-            wide += "Ｅ";
-        } else {
-            wide.push_back(c);
-        }
-    }
-    return wide;
-}
-
-// A decimal of the given number of digits, with a point somewhere or none,
-// scaled to lie near 10^magnitude. Some digit strings are made of runs of
-// 0s and 9s, which come close to the boundaries between floats.
-std::string RandomDecimal(std::mt19937_64& random, int digitCount, int magnitude) {
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> percent(0, 99);
-    const bool runs = percent(random) < 20;
-    std::string digits;
-    for (int i = 0; i < digitCount; ++i) {
-        digits.push_back(
-            static_cast<char>('0' + (runs ? (percent(random) < 50 ? 0 : 9) : digit(random))));
-    }
-    const int point = percent(random) < 25
-                          ? digitCount
-                          : std::uniform_int_distribution<int>(0, digitCount)(random);
-    std::string text;
-    if (percent(random) < 30) {
-        text = "-";
-    } else if (percent(random) < 10) {
-        text = "+";
-    }
-    text += digits.substr(0, static_cast<std::size_t>(point));
-    if (point < digitCount || percent(random) < 10) {
-        text += ".";
-    }
-    text += digits.substr(static_cast<std::size_t>(point));
-    const int exponent = magnitude - (point - 1);
-    if (exponent != 0 || percent(random) < 50) {
-        text += percent(random) < 50 ? "e" : "E";
-        if (exponent >= 0 && percent(random) < 30) {
-            text += "+";
-        }
-        text += std::to_string(exponent);
-    }
-    return text;
-}
-
-void ExpectAgreesWithMpfr(const std::string& text, bool alsoFullWidth) {
-    const std::uint32_t expected = MpfrNearest(text);
-    EXPECT_EQ(Read(text), Describe(expected)) << Printable(text);
-    if (alsoFullWidth) {
-        const std::string wide = FullWidth(text);
-        EXPECT_EQ(Read(wide), Describe(expected)) << Printable(wide);
-    }
-}
-
-TEST(ParseFloatTest, AgreesWithMpfrOnRandomDecimals) {
-    std::mt19937_64 random(20261222);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> shortLength(1, 40);
-    std::uniform_int_distribution<int> longLength(100, 800);
-    // From well below half the smallest subnormal to well above the largest
-    // float; now and then far outside.
-    std::uniform_int_distribution<int> nearRange(-50, 42);
-    std::uniform_int_distribution<int> farRange(-400, 400);
-    for (int i = 0; i < 250000; ++i) {
-        const int magnitude = percent(random) < 5 ? farRange(random) : nearRange(random);
-        const std::string text = RandomDecimal(random, shortLength(random), magnitude);
-        ExpectAgreesWithMpfr(text, i % 8 == 0);
-        if (HasFailure()) {
-            return;
-        }
-    }
-    for (int i = 0; i < 500; ++i) {
-        const std::string text = RandomDecimal(random, longLength(random), nearRange(random));
-        ExpectAgreesWithMpfr(text, i % 8 == 0);
-        if (HasFailure()) {
-            return;
-        }
-    }
-}
-
-// The exact decimal of the value halfway between the float with these
-// (positive, finite) bits and the next one up, as digits and the power of ten
-// of the first digit.
-void ExactMidpoint(std::uint32_t bits, std::string& digits, long& leadingExponent) {
-    const std::uint32_t biased = bits >> 23;
-    const std::uint32_t fraction = bits & 0x7fffff;
-    const std::uint64_t significand = biased == 0 ? fraction : (fraction | 0x800000);
-    const long ulpExponent = biased == 0 ? -149 : static_cast<long>(biased) - 150;
-    mpfr_t midpoint;
-    mpfr_init2(midpoint, 64);
-    mpfr_set_ui(midpoint, static_cast<unsigned long>(2 * significand + 1), MPFR_RNDN);
-    mpfr_mul_2si(midpoint, midpoint, ulpExponent - 1, MPFR_RNDN);
-    // Midpoints have at most 113 significant digits, so 130 are exact.
-    mpfr_exp_t exponent = 0;
-    char* text = mpfr_get_str(nullptr, &exponent, 10, 130, midpoint, MPFR_RNDN);
-    digits = text;
-    mpfr_free_str(text);
-    mpfr_clear(midpoint);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    leadingExponent = static_cast<long>(exponent) - 1;
-}
-
-TEST(ParseFloatTest, AgreesWithMpfrAtAndAroundMidpoints) {
-    std::mt19937_64 random(1222);
-    std::vector<std::uint32_t> patterns = {0x00000000, 0x00000001, 0x007ffffe, 0x007fffff,
-                                           0x00800000, 0x3f800000, 0x7f7ffffe, 0x7f7fffff};
-    std::uniform_int_distribution<std::uint32_t> finite(0, 0x7f7fffff);
-    for (int i = 0; i < 5000; ++i) {
-        patterns.push_back(finite(random));
-    }
-    std::uniform_int_distribution<std::uint32_t> subnormal(0, 0x007fffff);
-    for (int i = 0; i < 1000; ++i) {
-        patterns.push_back(subnormal(random));
-    }
-    for (const std::uint32_t bits : patterns) {
-        std::string digits;
-        long leadingExponent = 0;
-        ExactMidpoint(bits, digits, leadingExponent);
-        const std::string scale = "e" + std::to_string(leadingExponent);
-        const std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
-        std::string below = mantissa;
-        below.back() = static_cast<char>(below.back() - 1);
-        for (const std::string& text : {
-                 mantissa + scale,
-                 mantissa + "0000000000001" + scale,
-                 mantissa + Repeat("0", 200) + "1" + scale,
-                 below + "9999999999999" + scale,
-                 below + Repeat("9", 200) + scale,
-                 "-" + mantissa + scale,
-                 "-" + below + Repeat("9", 200) + scale,
-             }) {
-            ExpectAgreesWithMpfr(text, false);
-        }
-        if (HasFailure()) {
-            return;
-        }
-    }
-}
-
-// -----------------------------------------------------------------------------
 // Writing
 
 TEST(FormatFloatTest, WritesTheShortestTextAndNamesTheSpecialValues) {
@@ -647,68 +404,6 @@ TEST(FormatFloatTest, WritesTheShortestTextAndNamesTheSpecialValues) {
         EXPECT_EQ(afx::FormatFloat(FromBits(c.bits)), c.text) << Describe(c.bits);
     }
 }
-
-// The fewest significant digits of a decimal that reads back to the
-// (finite, non-zero) value: for each count, the decimals of that many digits
-// just below and just above the value are tried.
-int FewestDigits(std::uint32_t bits) {
-    const float value = FromBits(bits);
-    mpfr_t x;
-    mpfr_init2(x, 24);
-    mpfr_set_flt(x, std::fabs(value), MPFR_RNDN);
-    int count = 1;
-    for (; count < 9; ++count) {
-        bool found = false;
-        for (const mpfr_rnd_t direction : {MPFR_RNDD, MPFR_RNDU}) {
-            mpfr_exp_t exponent = 0;
-            char* digits =
-                mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(count), x, direction);
-            const std::string text = std::string(std::signbit(value) ? "-" : "") + "0." + digits +
-                                     "e" + std::to_string(exponent);
-            mpfr_free_str(digits);
-            found = found || MpfrNearest(text) == bits;
-        }
-        if (found) {
-            break;
-        }
-    }
-    mpfr_clear(x);
-    return count;
-}
-
-// Checks the text of a finite, non-zero value: MPFR reads it back to the
-// same value, and it is as short as it can be. A text with a point or an
-// exponent carries the fewest significant digits; an integer is written in
-// full only when that is no longer than the shortest exponent form.
-void ExpectShortest(std::uint32_t bits, const std::string& text) {
-    ASSERT_EQ(Describe(MpfrNearest(text)), Describe(bits)) << "written as " << text;
-    const int fewest = FewestDigits(bits);
-    const std::size_t exponentMark = text.find('e');
-    if (exponentMark != std::string::npos || text.find('.') != std::string::npos) {
-        int significant = 0;
-        for (const char c : text.substr(0, exponentMark)) {
-            if ((c >= '1' && c <= '9') || (significant > 0 && c == '0')) {
-                ++significant;
-            }
-        }
-        EXPECT_EQ(significant, fewest) << Describe(bits) << " written as " << text;
-        return;
-    }
-    mpfr_t written;
-    mpfr_t exact;
-    mpfr_init2(written, 256);
-    mpfr_init2(exact, 24);
-    mpfr_set_str(written, text.c_str(), 10, MPFR_RNDN);
-    mpfr_set_flt(exact, FromBits(bits), MPFR_RNDN);
-    EXPECT_TRUE(mpfr_equal_p(written, exact)) << Describe(bits) << " written as " << text;
-    mpfr_clear(written);
-    mpfr_clear(exact);
-    // Integers stay below 10^39, so the exponent takes "e+" and two digits.
-    const std::size_t exponentForm =
-        (text[0] == '-' ? 1 : 0) + static_cast<std::size_t>(fewest) + (fewest > 1 ? 1 : 0) + 4;
-    EXPECT_LE(text.size(), exponentForm) << Describe(bits) << " written as " << text;
-}
-
 void ExpectRoundTrip(std::uint32_t bits) {
     const float value = FromBits(bits);
     const std::string text = afx::FormatFloat(value);
@@ -731,41 +426,10 @@ TEST(FormatFloatTest, RoundTripsAStridedSampleOfAllPatterns) {
         }
     }
 }
-
 TEST(FormatFloatTest, RoundTripsPowersOfTwoAndExponentBoundaries) {
-    std::vector<std::uint32_t> patterns;
-    for (std::uint32_t bit = 0; bit < 23; ++bit) {
-        patterns.push_back(std::uint32_t{1} << bit);  // subnormal powers of two
-        patterns.push_back((std::uint32_t{1} << bit) - 1);
-        patterns.push_back((std::uint32_t{1} << bit) + 1);
-    }
-    for (std::uint32_t biased = 0; biased <= 0xff; ++biased) {
-        for (const std::uint32_t fraction :
-             {0x000000u, 0x000001u, 0x000002u, 0x400000u, 0x7ffffeu, 0x7fffffu}) {
-            patterns.push_back(biased << 23 | fraction);
-        }
-    }
-    for (const std::uint32_t bits : patterns) {
+    for (const std::uint32_t bits : ExponentBoundaryPatterns()) {
         for (const std::uint32_t sign : {0x00000000u, 0x80000000u}) {
             ExpectRoundTrip(sign | bits);
-            const float value = FromBits(sign | bits);
-            if (std::isfinite(value) && value != 0) {
-                ExpectShortest(sign | bits, afx::FormatFloat(value));
-            }
-        }
-    }
-}
-
-TEST(FormatFloatTest, WritesTheShortestTextForRandomValues) {
-    std::mt19937_64 random(2212);
-    std::uniform_int_distribution<std::uint32_t> any;
-    for (int i = 0; i < 20000; ++i) {
-        const std::uint32_t bits = any(random);
-        if (std::isfinite(FromBits(bits)) && FromBits(bits) != 0) {
-            ExpectShortest(bits, afx::FormatFloat(FromBits(bits)));
-        }
-        if (HasFailure()) {
-            return;
         }
     }
 }
@@ -786,8 +450,10 @@ void ExpectPointNotComma() {
 TEST(NumberTextLocaleTest, IgnoresACDecimalCommaLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     bool found = false;
+    // The C library's names, then the Windows runtime's.
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8",
-                             "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8"}) {
+                             "nl_NL.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8",
+                             "German_Germany.1252", "French_France.1252"}) {
         if (std::setlocale(LC_ALL, name) != nullptr &&
             std::string_view(std::localeconv()->decimal_point) == ",") {
             found = true;
