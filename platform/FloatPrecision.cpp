@@ -3,7 +3,20 @@
 
 #include "platform/FloatPrecision.h"
 
-#if defined(__i386__) && !defined(__SSE2_MATH__)
+#if defined(AFX_DOUBLES_ON_X87) && defined(_WIN32)
+
+namespace {
+
+// mingw-w64's start-up resets the x87 unit (to 64 bits) just before it
+// builds the executable's static objects, in the order of their priorities;
+// 101 is the first that a program may use, so this runs before any of them.
+[[gnu::constructor(101)]] void SetDoublePrecision() {
+    _controlfp(_PC_53, _MCW_PC);
+}
+
+}  // namespace
+
+#elif defined(AFX_DOUBLES_ON_X87)
 
 namespace {
 

@@ -22,8 +22,8 @@ GuiSession::GuiSession(const char* programPath) : m_impl(std::make_unique<Impl>(
     m_impl->name = programPath ? programPath : "orvelin";
     m_impl->argv[0] = m_impl->name.data();
     m_impl->application = std::make_unique<QApplication>(m_impl->argc, m_impl->argv);
-    if (&g_desktopEntryName != nullptr && g_desktopEntryName != nullptr) {
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(g_desktopEntryName));
+    if (const char* desktopEntry = DesktopEntryName(); desktopEntry != nullptr) {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     }
 }
 
