@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Windows, cross-built with mingw-w64 (the CMake preset "windows") and run
+# under Wine: the parts that need no window system and their tests. Under a
+# fresh Wine prefix and a virtual X server of its own it runs the Windows
+# build's suite (the model's bit-pattern and near-miss tables, the number
+# text cases that need no MPFR, the resources), then writes the model's
+# results for a million generated designs, which must match those of an
+# x86-64 Linux build line for line, as scripts/checks/cross.sh does for the
+# other processors. Builds into build-windows (the prefix is
+# build-windows/wineprefix) and build-windows/linux-reference.
+#
+# Usage: scripts/checks/windows.sh [repo root]
+set -euo pipefail
+root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
+
+# wine64 alone, without wine32: every executable here is 64-bit.
+"$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 wine fonts-wine googletest xvfb \
+    fonts-arphic-uming diffutils
+
+dir="$root/build-windows"
+reference="$dir/linux-reference"
+designs=$((1 << 20))
+jobs=$(nproc)
+started=$SECONDS
+rm -rf "$dir"
+mkdir -p "$dir"
+log="$dir/check.log"
+: >"$log"
+
+failed() {
+    echo "== windows: FAILED ($1, see $log)"
+    exit 1
+}
+
+# Wine: its own prefix for this run, quiet, and no prompts to download its
+# .NET and HTML engines, which nothing here needs.
+export WINEPREFIX="$dir/wineprefix"
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine turns the command line from the locale's encoding: the Chinese font
+# names below must reach it as UTF-8.
+export LC_ALL=C.UTF-8
+
+xvfb_pid=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+# A virtual X server of its own, on the first free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >>"$log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$dir/display" ]] && break
+    sleep 0.2
+done
+[[ -s "$dir/display" ]] || failed "Xvfb did not start within 20 s"
+export DISPLAY=":$(head -n1 "$dir/display")"
+
+# The registry, for the window tests to come: windows that Wine's X11 driver
+# neither hands to a window manager nor decorates (either would make every
+# hide wait for an answer that may never come), and the dialogs' Song face
+# found under both of its names in the Song face that Debian has.
+write_registry() {
+    local reg="$dir/prefix.reg"
+    printf '%s\r\n' \
+        'Windows Registry Editor Version 5.00' '' \
+        '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' \
+        '"Managed"="N"' \
+        '"Decorated"="N"' '' \
+        '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+        '"宋体"="AR PL UMing CN"' \
+        '"SimSun"="AR PL UMing CN"' '' |
+        iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+    wine reg import "$(winepath -w "$reg")"
+}
+
+# The prefix, made while the build runs. The registry reaches the prefix's
+# files only when the server exits, hence each wineserver -w.
+prepare_prefix() {
+    wineboot -i
+    wineserver -w
+    write_registry
+    wineserver -w
+    # Debian's Wine does not load its own fonts from where it installs them.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+prepare_prefix >"$dir/prefix.log" 2>&1 &
+prefix_pid=$!
+
+echo "-- windows: build"
+if ! { cmake --preset windows -S "$root" && cmake --build "$dir" --parallel "$jobs"; } >>"$log" 2>&1; then
+    grep -E "error|warning" "$log" | head -n 40 || tail -n 40 "$log"
+    failed "build"
+fi
+# The Linux side of the comparison: the model and the dump alone.
+if ! { cmake -S "$root/tests/model/cross" -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$reference" --parallel "$jobs" --target model_results_dump; } >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the Linux reference build"
+fi
+
+if ! wait "$prefix_pid"; then
+    cat "$dir/prefix.log" >>"$log"
+    failed "the Wine prefix"
+fi
+# The registry file keeps names as \x escapes of their UTF-16 units.
+user_reg="$WINEPREFIX/user.reg"
+for entry in '"Managed"="N"' '"Decorated"="N"' '"\x5b8b\x4f53"="AR PL UMing CN"' \
+    '"SimSun"="AR PL UMing CN"'; do
+    if ! grep -qF "$entry" "$user_reg"; then
+        echo "   $user_reg holds no $entry"
+        failed "the Wine prefix's registry"
+    fi
+done
+
+echo "-- windows: tests under Wine"
+if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >>"$log" 2>&1; then
+    sed -n '/Start/,$p' "$log" | tail -n 60
+    failed "tests"
+fi
+
+echo "-- windows: $designs designs against x86-64 Linux"
+# The Windows runtime writes its text output with CR LF.
+linux_dump=("$reference/model_results_dump" "$designs")
+windows_dump() {
+    wine "$dir/tests/model/model_results_dump.exe" "$designs" | tr -d '\r'
+}
+if ! cmp -s <("${linux_dump[@]}") <(windows_dump); then
+    echo "   first differences (Linux <, Windows >): V f B K OD ID H -> T"
+    diff <("${linux_dump[@]}") <(windows_dump) | head -n 20 || true
+    failed "results differ from x86-64 Linux"
+fi
+
+echo "== windows: passed ($((SECONDS - started)) s)"
