@@ -1,0 +1,33 @@
+# The portable code compiled for Windows as it stands, objects only, nothing
+# linked: every source and every header (each on its own, so that each stands
+# alone) of app/, dialogs/, model/, resources/ and platform/ without its
+# backend folders. These build nothing the program links; they fail the build
+# where a file leans on something that only Linux has. Once for 64-bit
+# Windows, and once for 32-bit x86 with doubles on the x87 unit, whose
+# precision setting takes its own path (platform/FloatPrecision.h).
+set(portable_sources)
+set(portable_headers)
+foreach(folder IN ITEMS app dialogs model platform resources)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND portable_sources ${sources})
+    list(APPEND portable_headers ${headers})
+endforeach()
+
+set(header_checks ${PROJECT_BINARY_DIR}/portable_headers)
+foreach(header IN LISTS portable_headers)
+    set(check ${header_checks}/${header}.cpp)
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${header}\"\n")
+    list(APPEND portable_sources ${check})
+endforeach()
+
+add_library(portable_compile_check OBJECT ${portable_sources})
+target_include_directories(portable_compile_check PRIVATE ${PROJECT_SOURCE_DIR})
+
+add_library(portable_compile_check_x87 OBJECT ${portable_sources})
+target_include_directories(portable_compile_check_x87 PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_options(portable_compile_check_x87 PRIVATE -m32 -mfpmath=387)
+# As a program build that links the precision setting declares it; without
+# the declaration the model refuses the x87 unit.
+target_compile_definitions(portable_compile_check_x87 PRIVATE ORVELIN_X87_PRECISION_SET_AT_START)
