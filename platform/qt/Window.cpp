@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Wnd.h"
+#include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
 #include "platform/qt/Icon.h"
 #include "platform/qt/Window.h"
@@ -77,13 +78,13 @@ QWidget* CreateButton(const DialogItemTemplate& item, QWidget* parent, HWND dial
 }
 
 QWidget* CreateEdit(const DialogItemTemplate& item, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new EditBox(parent);
     // Qt cuts an edit box's text at 32767 characters by default, and cuts it
     // silently: a long paste would be read as a different number (a run of
     // zeros cut before the digit that follows it), not refused. The box
     // holds whatever it is given; the reading copes with any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(QString::fromUtf8(item.text ? item.text : ""));
+    edit->setText(SingleLineText(QString::fromUtf8(item.text ? item.text : "")));
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return edit;
@@ -313,7 +314,7 @@ void SetWindowText(HWND window, std::string_view text) {
         // reported empty is known by its having the focus.
         const bool allSelected = edit->selectedText() == edit->text() &&
                                  (edit->hasSelectedText() || edit->window()->focusWidget() == edit);
-        edit->setText(value);
+        edit->setText(SingleLineText(value));
         if (allSelected) {
             edit->selectAll();
         } else {

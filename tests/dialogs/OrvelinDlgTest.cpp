@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -212,6 +213,40 @@ TEST_F(MainDialog, ABoxThatIsNotANumberIsReportedOnceAndTheOthersAreStillRead) {
     EXPECT_EQ(dialog.m_fFrequency, 0.0f);
     EXPECT_EQ(dialog.m_fWaveFactor, 4.0f);
     EXPECT_EQ(dialog.m_fHeight, 0.0f);
+}
+
+TEST_F(MainDialog, AFigurePastedWithALineBreakIsReadAsItIsShown) {
+    ModalScript script;
+    std::vector<QString> prompts;
+    script.OnWindow(kCaption, [&](QWidget* window) {
+        Type(window, {"0", "50", "200", "4", "25", "15", "10", "0"});
+        QLineEdit* voltage = EditAt(window, 0);
+        voltage->setFocus();
+        // A spreadsheet's cell, a line copied from a text, two lines.
+        for (const QString& copied :
+             {QStringLiteral("310\n"), QStringLiteral("310\r\n"), QStringLiteral("310\n50")}) {
+            voltage->selectAll();
+            QApplication::clipboard()->setText(copied);
+            QTest::keyClick(voltage, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(voltage->text(), QStringLiteral("310"));
+            Calculate(window);
+            EXPECT_EQ(voltage->text(), QStringLiteral("310"));
+            EXPECT_EQ(EditAt(window, kInputBoxes)->text(), QStringLiteral("77.5"));
+        }
+        PressEscape(window);
+    });
+    // A prompt would be a failure; it must not hang the test.
+    ModalScript reports;
+    for (int i = 0; i < 3; ++i) {
+        reports.OnMessageBox([&](QMessageBox* box) {
+            prompts.push_back(box->text());
+            box->buttons().front()->click();
+        });
+    }
+    reports.Start();
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_TRUE(prompts.empty()) << prompts.front().toStdString();
+    EXPECT_EQ(dialog.m_fVoltage, 310.0f);
 }
 
 struct EndingCase {

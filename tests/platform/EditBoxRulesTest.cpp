@@ -1,0 +1,120 @@
+// What an edit box does with text coming in, and what its context menu
+// offers, as portable rules: no window is opened.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/EditMenu.h"
+#include "platform/SingleLineText.h"
+
+namespace {
+
+using afx::EditBoxState;
+using afx::EditCommand;
+
+struct CutCase {
+    std::string_view text;
+    std::string_view kept;
+};
+
+TEST(FirstLine, KeepsWhatStandsBeforeTheFirstLineBreak) {
+    const CutCase cases[] = {
+        {"", ""},
+        {"310", "310"},
+        {"310\n", "310"},
+        {"310\r\n", "310"},
+        {"310\r", "310"},
+        {"310\n50", "310"},
+        {"310\r\n50\r\n", "310"},
+        {"310\n\r50", "310"},
+        {"\n310", ""},
+        {"\r\n", ""},
+        {"3 1\t0\n", "3 1\t0"},
+        {"三一〇\n五〇", "三一〇"},
+        {std::string_view("31\0"
+                          "0\n5",
+                          6),
+         std::string_view("31\0"
+                          "0",
+                          4)},
+    };
+    for (const CutCase& c : cases) {
+        EXPECT_EQ(afx::FirstLine(c.text), c.kept) << c.text;
+        // The same cut in UTF-16 and in wide characters, for the backends
+        // that hold text so.
+        const std::u16string text16(c.text.begin(), c.text.end());
+        const std::u16string kept16(c.kept.begin(), c.kept.end());
+        EXPECT_EQ(afx::FirstLine(std::u16string_view(text16)), kept16) << c.text;
+        const std::wstring wide(c.text.begin(), c.text.end());
+        const std::wstring keptWide(c.kept.begin(), c.kept.end());
+        EXPECT_EQ(afx::FirstLine(std::wstring_view(wide)), keptWide) << c.text;
+    }
+}
+
+TEST(FirstLine, CutsNoCharacterOfAnotherScriptInUtf16) {
+    // U+010A and U+0D0A hold the units 0x0A and 0x0D only in their bytes,
+    // not as code units of their own.
+    const std::u16string text = u"\u010A\u0D0A\U0001F600\n";
+    EXPECT_EQ(afx::FirstLine(std::u16string_view(text)), u"\u010A\u0D0A\U0001F600");
+}
+
+std::vector<std::string> Layout() {
+    std::vector<std::string> layout;
+    for (const afx::EditMenuEntry& entry : afx::EditMenuEntries()) {
+        layout.push_back(entry.separator ? "-" : entry.text);
+    }
+    return layout;
+}
+
+TEST(EditMenu, HasTheEntriesInOrder) {
+    EXPECT_EQ(Layout(),
+              (std::vector<std::string>{"撤消(&U)", "重做(&R)", "-", "剪切(&T)", "复制(&C)",
+                                        "粘贴(&P)", "删除(&D)", "-", "全选(&A)"}));
+}
+
+std::vector<EditCommand> Enabled(const EditBoxState& state) {
+    std::vector<EditCommand> enabled;
+    for (const afx::EditMenuEntry& entry : afx::EditMenuEntries()) {
+        if (!entry.separator && afx::IsEnabled(entry.command, state)) {
+            enabled.push_back(entry.command);
+        }
+    }
+    return enabled;
+}
+
+struct EnablingCase {
+    const char* name;
+    EditBoxState state;
+    std::vector<EditCommand> enabled;
+};
+
+TEST(EditMenu, EnablesEachEntryWhenItCanDoSomething) {
+    using enum EditCommand;
+    const EnablingCase cases[] = {
+        {"empty", {}, {}},
+        {"clipboard", {.clipboardHasText = true}, {Paste}},
+        {"text", {.hasText = true}, {SelectAll}},
+        {"part selected", {.hasText = true, .hasSelection = true}, {Cut, Copy, Delete, SelectAll}},
+        {"all selected",
+         {.hasText = true, .hasSelection = true, .allSelected = true},
+         {Cut, Copy, Delete}},
+        {"edited", {.canUndo = true, .hasText = true}, {Undo, SelectAll}},
+        {"undone", {.canRedo = true}, {Redo}},
+        {"read-only",
+         {.readOnly = true,
+          .canUndo = true,
+          .canRedo = true,
+          .hasText = true,
+          .hasSelection = true,
+          .clipboardHasText = true},
+         {Copy, SelectAll}},
+    };
+    for (const EnablingCase& c : cases) {
+        EXPECT_EQ(Enabled(c.state), c.enabled) << c.name;
+    }
+}
+
+}  // namespace
