@@ -27,6 +27,13 @@ for _ in $(seq 200); do
 done
 [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "on-xvfb: Xvfb did not start" >&2; exit 1; }
 
+# libxkbcommon-x11, reading the X server's keymap, hands strndup a length
+# past the end of the names in the server's reply; AddressSanitizer's check
+# of strndup reports it in every program on X. Orvelin calls no strndup.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
+
 mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
