@@ -211,6 +211,66 @@ TEST(MessageRoutingResults, OnCmdMsgReportsWhetherARowTookTheCommandAndNothingEl
     EXPECT_EQ(derived.calls, (Calls{"ten first", "twelve changed"}));
 }
 
+// DECLARE_MESSAGE_MAP writes no access specifier: the members declared after
+// it keep the access of the part it stands in, and a map declared in a
+// private part still chains to its base's and serves a derived class.
+class CPublicMapPart : public CWnd {
+public:
+    DECLARE_MESSAGE_MAP()
+    void DeclaredAfterTheMap() {}
+};
+
+BEGIN_MESSAGE_MAP(CPublicMapPart, CWnd)
+END_MESSAGE_MAP()
+
+class CPrivateMapPart : public CWnd {
+    DECLARE_MESSAGE_MAP()
+    void DeclaredAfterTheMap() {}
+
+public:
+    Calls calls;
+
+protected:
+    void OnForty() { calls.push_back("private part 40"); }
+};
+
+BEGIN_MESSAGE_MAP(CPrivateMapPart, CWnd)
+    ON_COMMAND(40, &CPrivateMapPart::OnForty)
+END_MESSAGE_MAP()
+
+class CBelowPrivateMapPart : public CPrivateMapPart {
+    void OnFortyOne() { calls.push_back("below 41"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBelowPrivateMapPart, CPrivateMapPart)
+    ON_COMMAND(41, &CBelowPrivateMapPart::OnFortyOne)
+END_MESSAGE_MAP()
+
+template <class T>
+concept CallableAfterTheMap = requires(T& object) {
+    object.DeclaredAfterTheMap();
+};
+static_assert(CallableAfterTheMap<CPublicMapPart>, "a public part stays public after the map");
+static_assert(!CallableAfterTheMap<CPrivateMapPart>, "a private part stays private after the map");
+
+TEST(MessageMapAccess, MapDeclaredInAPublicPartTakesNothingItHasNoRowFor) {
+    CPublicMapPart publicPart;
+    publicPart.DeclaredAfterTheMap();
+    EXPECT_FALSE(publicPart.OnCmdMsg(40, 0));
+}
+
+TEST(MessageMapAccess, MapDeclaredInAPrivatePartChainsAndServesTheDerivedClass) {
+    CBelowPrivateMapPart below;
+    EXPECT_TRUE(below.OnCmdMsg(41, 0));
+    EXPECT_TRUE(below.OnCmdMsg(40, 0));
+    EXPECT_FALSE(below.OnCmdMsg(42, 0));
+    EXPECT_EQ(below.calls, (Calls{"below 41", "private part 40"}));
+    EXPECT_EQ(afx::MessageMapOf<CBelowPrivateMapPart>()->pfnGetBaseMap(),
+              afx::MessageMapOf<CPrivateMapPart>());
+}
+
 // A dialog without a window that records what reaches its overrides and its
 // default handling, and handles system commands as the program's dialogs do:
 // by passing them on to the base window.
