@@ -2,7 +2,13 @@
 
 // The window system behind the platform: what the portable classes ask of
 // it. One backend implements it (qt/); nothing above the platform sees it.
-// Every call accepts a null handle and then does nothing.
+//
+// Every call accepts a null handle. A call on a null window, device context,
+// icon or module does nothing and answers with nothing: false, null, 0, an
+// empty text or an empty rectangle (DrawIcon still records the attempt in the
+// paint record). A null owner is not an omission but "no owner":
+// CreateDialogWindow makes a dialog that no window owns, and MessageBox shows
+// its box all the same, owned by no window.
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "platform/DC.h"
 
 #include "platform/Backend.h"
+#include "platform/IconSize.h"
 #include "platform/Wnd.h"
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
@@ -16,11 +17,10 @@ CPaintDC::~CPaintDC() {
 }
 
 int GetSystemMetrics(int nIndex) {
-    constexpr int kIconSize = 32;
     switch (nIndex) {
         case SM_CXICON:
         case SM_CYICON:
-            return kIconSize;
+            return afx::kIconSize;
         default:
             return 0;
     }

@@ -26,6 +26,6 @@ protected:
     HWND m_hWnd;
 };
 
-// The icon size and the like: fixed values of this platform, or what the
-// window system says.
+// Fixed values of this platform, never asked of the window system: the icon
+// size (afx::kIconSize) for SM_CXICON and SM_CYICON, 0 for any other index.
 int GetSystemMetrics(int nIndex);

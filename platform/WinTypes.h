@@ -22,7 +22,12 @@ using LPTSTR = char*;
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
 
-// Handles are opaque: only the platform's backend knows what they point at.
+// Handles are opaque to the program, which only passes them back. A window,
+// icon (or cursor) and device context point at what the backend keeps for
+// them, defined in the backend alone (platform/qt/Window.h, Icon.h,
+// Paint.cpp); a menu points at its entries, defined by the portable core
+// (platform/Menu.h); an instance points at a module's resources
+// (platform/Resources.h).
 struct HWND__;
 struct HICON__;
 struct HMENU__;

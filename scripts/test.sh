@@ -2,9 +2,13 @@
 # Builds Orvelin from scratch and runs every test: the test suite of the
 # normal build, then each check under scripts/checks/ (other builds of the
 # same code: sanitizers, fuzzers, other processors, the installed package).
+# From scratch means a fresh configure of build/ and a clean build of it, so
+# that nothing a previous build left (a cached option, a stale object or
+# generated file) can make the tests pass; scripts/run.sh builds
+# incrementally.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --from-scratch
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
 
 for check in "$root"/scripts/checks/*.sh; do

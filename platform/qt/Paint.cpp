@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/Backend.h"
+#include "platform/IconSize.h"
 #include "platform/qt/Icon.h"
 #include "platform/qt/Window.h"
 
@@ -16,8 +17,6 @@ struct HDC__ {
 namespace afx::backend {
 
 namespace {
-
-constexpr int kIconSize = 32;
 
 std::vector<PaintOperation>& LastRecord() {
     static std::vector<PaintOperation> record;

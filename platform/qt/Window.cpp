@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Backend.h"
+#include "platform/IconSize.h"
 #include "platform/Wnd.h"
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
@@ -15,8 +16,6 @@
 namespace afx::backend {
 
 namespace {
-
-constexpr int kIconSize = 32;
 
 // A static text without SS_NOPREFIX takes '&' as the mark of a mnemonic
 // and "&&" as a literal ampersand; mnemonics of static texts lead nowhere
