@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, end to end: builds it from scratch into build-pkg/,
-# checks what it holds and validates its desktop entry and AppStream metadata,
+# checks what it holds (with its copyright file, in Debian's machine-readable
+# format) and validates its desktop entry and AppStream metadata (with no
+# remark at all on the description),
 # installs it with apt, starts the installed program on a virtual X server on
 # the X11 platform (not offscreen), waits until its window is mapped, presses
 # Escape, and expects exit status 0 and no process left. The package is
@@ -86,6 +88,46 @@ running_program() {
     done
 }
 
+# Checks a copyright file in Debian's machine-readable format: the format
+# line first, then paragraphs; each Files paragraph has Copyright and
+# License, and each license it names is given in a License paragraph of its
+# own. Prints what is wrong and fails.
+check_copyright() {
+    awk '
+        function end_paragraph() {
+            if (files != "") {
+                if (!has_copyright) { print "the Files paragraph of " files " has no Copyright"; bad = 1 }
+                if (license == "") { print "the Files paragraph of " files " has no License"; bad = 1 }
+                else if (!license_text) { named[license] = files }
+            } else if (license != "" && license_text) {
+                given[license] = 1
+            }
+            files = ""; license = ""; has_copyright = 0; license_text = 0; field = ""
+        }
+        NR == 1 {
+            if ($0 != "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/") {
+                print "the first line is not the Format line of copyright-format 1.0"; bad = 1
+            }
+        }
+        /^[[:space:]]*$/ { end_paragraph(); next }
+        /^[ \t]/ { if (field == "License") license_text = 1; next }
+        {
+            field = $0; sub(/:.*/, "", field)
+            value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+            if (field == "Files") files = value
+            else if (field == "Copyright") has_copyright = 1
+            else if (field == "License") license = value
+        }
+        END {
+            end_paragraph()
+            for (name in named) {
+                if (!(name in given)) { print "license " name " (of " named[name] ") is not given"; bad = 1 }
+            }
+            exit bad
+        }
+    ' "$1"
+}
+
 # The width and height of a PNG, from its header.
 png_size() {
     od -An -tu1 -j16 -N8 "$1" |
@@ -123,9 +165,12 @@ for file in usr/bin/orvelin \
     usr/share/icons/hicolor/16x16/apps/org.example.Orvelin.png \
     usr/share/icons/hicolor/32x32/apps/org.example.Orvelin.png \
     usr/share/icons/hicolor/scalable/apps/org.example.Orvelin.svg \
-    usr/share/metainfo/org.example.Orvelin.metainfo.xml; do
+    usr/share/metainfo/org.example.Orvelin.metainfo.xml \
+    usr/share/doc/orvelin/copyright; do
     [[ -s "$work/tree/$file" ]] || fail "the package does not hold /$file"
 done
+check_copyright "$work/tree/usr/share/doc/orvelin/copyright" ||
+    fail "/usr/share/doc/orvelin/copyright is not in the machine-readable format"
 for size in 16 32; do
     icon="$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Orvelin.png"
     [[ "$(png_size "$icon")" == "${size}x${size}" ]] ||
@@ -149,8 +194,18 @@ step "validating the installed desktop entry and AppStream metadata"
 desktop-file-validate /usr/share/applications/org.example.Orvelin.desktop ||
     fail "desktop-file-validate refuses the desktop entry"
 echo "desktop-file-validate: no complaints"
-appstreamcli validate --no-net /usr/share/metainfo/org.example.Orvelin.metainfo.xml ||
+# Errors and warnings fail the validation itself; a software centre shows
+# the description, so not even a remark of the lowest level (an info) on it
+# is let pass.
+appstreamcli validate --no-net /usr/share/metainfo/org.example.Orvelin.metainfo.xml \
+    >"$work/appstream.log" || {
+    cat "$work/appstream.log" >&2
     fail "appstreamcli refuses the AppStream metadata"
+}
+cat "$work/appstream.log"
+if grep -q '^[EWI]: .*: description-' "$work/appstream.log"; then
+    fail "appstreamcli has remarks on the AppStream description"
+fi
 
 step "starting the installed program on Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
