@@ -23,7 +23,8 @@ class CWnd;
 namespace afx::backend {
 
 // The window system's connection for the life of the program. A session
-// that finds one already open (a test's) uses it and leaves it open.
+// that finds one already open (a test's) uses it and leaves it open. When
+// no display can be opened, it ends the process through FailNoDisplay.
 class GuiSession {
 public:
     explicit GuiSession(const char* programPath);
@@ -41,7 +42,9 @@ int RunMessageLoop();
 
 // Dialogs. CreateDialogWindow builds the window and its controls from a
 // template, attaches the dialog object to it and leaves it hidden; owner may
-// be null.
+// be null. It fails when no window system has been started. DestroyWindow
+// of a window whose modal loop is running only ends the loop: the one who
+// runs the loop destroys the window after it.
 bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner);
 void DestroyWindow(HWND window);
 void RunModalLoop(HWND dialog);
@@ -101,5 +104,7 @@ void WindowGone(CWnd& object);
 
 // The program's path, as the process start-up found it.
 void SetProgramPath(const char* path);
+// The name the program was started by: its path's last part.
+std::string_view ProgramName();
 
 }  // namespace afx

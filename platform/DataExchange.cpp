@@ -1,6 +1,10 @@
 #include "platform/DataExchange.h"
 
+#include <string>
+
 #include "platform/Backend.h"
+#include "platform/Diagnostics.h"
+#include "platform/Dialog.h"
 #include "platform/NumberText.h"
 #include "platform/Wnd.h"
 
@@ -8,10 +12,25 @@ namespace {
 
 constexpr const char* kNotANumberPrompt = "请输入一个数字。";
 
+// A control that the exchange names and the dialog lacks is the program's
+// mistake, which the user cannot mend: the pass goes on without it, and
+// the developer is told.
+void ReportMissingControl(const CWnd* dialog, int id) {
+    std::string what = "control not found in dialog";
+    if (const auto* templated = dynamic_cast<const CDialog*>(dialog)) {
+        what += ' ';
+        what += std::to_string(templated->TemplateId());
+    }
+    afx::ReportFailure(what, id);
+}
+
 }  // namespace
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     m_hWndLastControl = m_pDlgWnd ? m_pDlgWnd->GetDlgItemHandle(nIDC) : nullptr;
+    if (m_hWndLastControl == nullptr) {
+        ReportMissingControl(m_pDlgWnd, nIDC);
+    }
     return m_hWndLastControl;
 }
 
@@ -45,6 +64,9 @@ BOOL DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
 BOOL DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd != nullptr) {
         return TRUE;
+    }
+    if (pDX->PrepareCtrl(nIDC) == nullptr) {
+        return FALSE;
     }
     return rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
 }

@@ -15,7 +15,8 @@ public:
     BOOL m_bSaveAndValidate;  // TRUE: controls to fields
     CWnd* m_pDlgWnd;
 
-    // The control with this identifier, or null when the dialog has none.
+    // The control with this identifier, or null when the dialog has none
+    // (which is reported on standard error).
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
 

@@ -1,6 +1,8 @@
 #include "platform/Dialog.h"
 
 #include "platform/Backend.h"
+#include "platform/Diagnostics.h"
+#include "platform/MainWindowRecord.h"
 #include "platform/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -9,34 +11,14 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() {
-    if (m_hWnd != nullptr) {
-        CWnd::DestroyWindow();
-    }
-}
-
-namespace {
-
-// Destroys the dialog's window however the modal run is left.
-class WindowScope {
-public:
-    explicit WindowScope(CWnd& window) : m_window(window) {}
-    ~WindowScope() { m_window.DestroyWindow(); }
-    WindowScope(const WindowScope&) = delete;
-    WindowScope& operator=(const WindowScope&) = delete;
-
-private:
-    CWnd& m_window;
-};
-
-}  // namespace
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 INT_PTR CDialog::DoModal() {
     const DialogTemplate* dialogTemplate =
         AfxFindDialogTemplate(AfxGetResourceHandle(), m_nIDTemplate);
     if (dialogTemplate == nullptr) {
+        afx::ReportFailure("dialog template not found", m_nIDTemplate);
+        afx::ModalRunFailed(*this);
         return -1;
     }
     // Without a parent of its own, a dialog belongs to the main window.
@@ -48,9 +30,19 @@ INT_PTR CDialog::DoModal() {
     m_bEnded = false;
     if (!afx::backend::CreateDialogWindow(*this, *dialogTemplate,
                                           owner ? owner->m_hWnd : nullptr)) {
+        afx::ReportFailure("dialog window not created", m_nIDTemplate);
+        afx::ModalRunFailed(*this);
         return -1;
     }
-    WindowScope scope(*this);
+    // Destroys the window however the run is left, once the run is over.
+    struct RunScope {
+        CDialog& dialog;
+        ~RunScope() {
+            dialog.m_bInModalRun = false;
+            dialog.CWnd::DestroyWindow();
+        }
+    } scope{*this};
+    m_bInModalRun = true;
     if (OnInitDialog()) {
         afx::backend::FocusFirstTabStop(m_hWnd);
     }
@@ -60,6 +52,18 @@ INT_PTR CDialog::DoModal() {
     return m_nModalResult;
 }
 
+BOOL CDialog::DestroyWindow() {
+    if (!m_bInModalRun || m_hWnd == nullptr) {
+        return CWnd::DestroyWindow();
+    }
+    // Destroyed without an answer is as good as cancelled.
+    if (!m_bEnded) {
+        m_nModalResult = IDCANCEL;
+    }
+    EndModalRun();
+    return TRUE;
+}
+
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     return TRUE;
@@ -67,6 +71,10 @@ BOOL CDialog::OnInitDialog() {
 
 void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;
+    EndModalRun();
+}
+
+void CDialog::EndModalRun() {
     m_bEnded = true;
     afx::backend::EndModalLoop(m_hWnd);
 }

@@ -6,11 +6,11 @@
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-    ~CDialog() override;
 
     // Creates the window from the template, calls OnInitDialog, runs until
     // EndDialog and destroys the window. Returns the code given to EndDialog,
-    // or -1 when the window could not be created.
+    // IDCANCEL when the window was destroyed before any was given, or -1
+    // when the window could not be created.
     virtual INT_PTR DoModal();
 
     // Called once the window and its controls exist, before the dialog is
@@ -22,17 +22,27 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // While the modal run is on the stack it still uses the window: destroying
+    // it then ends the run, and DoModal destroys the window once the run is
+    // over.
+    BOOL DestroyWindow() override;
+
     virtual void OnOK();
     virtual void OnCancel();
 
+    // The identifier of the template the dialog is built from.
+    UINT TemplateId() const { return m_nIDTemplate; }
+
 protected:
-    UINT m_nIDHelp;
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
 
 private:
+    void EndModalRun();
+
     int m_nModalResult = -1;
     bool m_bEnded = false;
+    bool m_bInModalRun = false;  // from the window's creation to its destruction by DoModal
 
     DECLARE_MESSAGE_MAP()
 };

@@ -3,12 +3,24 @@
 #include <string_view>
 
 #include "platform/Backend.h"
+#include "platform/Diagnostics.h"
+#include "platform/MainWindowRecord.h"
 #include "platform/Wnd.h"
 
 namespace {
 
 CWinApp* g_application = nullptr;
 const char* g_programPath = "orvelin";
+// Set when the main window's modal run could not create its window.
+bool g_mainWindowFailed = false;
+
+// The last part of a path.
+std::string_view LastPart(std::string_view path) {
+    if (const auto slash = path.rfind('/'); slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+    }
+    return path;
+}
 
 constexpr const char* kNoHelpFile = "本程序没有帮助文件。";
 
@@ -25,10 +37,7 @@ std::string DefaultApplicationName(HINSTANCE module) {
         }
     }
     if (name.empty()) {
-        name = g_programPath;
-        if (const auto slash = name.rfind('/'); slash != std::string_view::npos) {
-            name.remove_prefix(slash + 1);
-        }
+        name = LastPart(g_programPath);
     }
     if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
         name = name.substr(0, dot);
@@ -118,13 +127,35 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     app->m_hInstance = hInstance;
     app->m_lpCmdLine = lpCmdLine;
     app->m_nCmdShow = nCmdShow;
+    g_mainWindowFailed = false;
+    int status = 0;
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd != nullptr) {
             app->m_pMainWnd->DestroyWindow();
         }
-        return app->ExitInstance();
+        status = app->ExitInstance();
+    } else {
+        status = app->Run();
     }
-    return app->Run();
+    // The program consults no result of its main dialog's run: a run that
+    // showed nothing must not end as a normal close does.
+    return g_mainWindowFailed ? afx::kNoWindowExitStatus : status;
+}
+
+void afx::MainWindowGone(const CWnd& object) {
+    if (g_application != nullptr && g_application->m_pMainWnd == &object) {
+        g_application->m_pMainWnd = nullptr;
+    }
+}
+
+void afx::ModalRunFailed(const CWnd& dialog) {
+    if (AfxGetMainWnd() == &dialog) {
+        g_mainWindowFailed = true;
+    }
+}
+
+std::string_view afx::ProgramName() {
+    return LastPart(g_programPath);
 }
 
 void afx::SetProgramPath(const char* path) {

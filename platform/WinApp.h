@@ -27,7 +27,8 @@ public:
     // The platform's help command: the program has no help file of its own.
     void OnHelp();
 
-    // The main window, while it exists; cleared when its window ends.
+    // The main window, while it exists; cleared when its window or its
+    // object ends.
     CWnd* m_pMainWnd = nullptr;
     // The name shown where the platform shows one (message box captions).
     LPCTSTR m_pszAppName = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/DataExchange.h"
+#include "platform/MainWindowRecord.h"
 #include "platform/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -11,6 +12,9 @@ CWnd::~CWnd() {
     if (m_hWnd != nullptr) {
         CWnd::DestroyWindow();
     }
+    // Also when the object never had a window: the application must not
+    // keep a record of an object that has gone.
+    afx::MainWindowGone(*this);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -149,8 +153,5 @@ BOOL CWnd::DestroyWindow() {
 
 void afx::WindowGone(CWnd& object) {
     object.m_hWnd = nullptr;
-    CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd == &object) {
-        app->m_pMainWnd = nullptr;
-    }
+    MainWindowGone(object);
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,10 @@ void NameEditsByLabels(HWND dialog, const DialogTemplate& dialogTemplate) {
 }  // namespace
 
 bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
+    // Without a window-system session there is nothing to make a widget in.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return false;
+    }
     auto handle = std::make_unique<HWND__>();
     handle->object = &dialog;
     handle->style = dialogTemplate.style;
@@ -212,10 +217,13 @@ void DestroyWindow(HWND window) {
         }
         return;
     }
-    std::unique_ptr<HWND__> owned(window);
-    if (owned->modalLoop != nullptr) {
-        owned->modalLoop->exit(0);
+    if (window->modalLoop != nullptr) {
+        // The modal run on the stack still uses the window: end the run
+        // only; the one who runs it destroys the window once it is over.
+        window->modalLoop->exit(0);
+        return;
     }
+    std::unique_ptr<HWND__> owned(window);
     for (const auto& control : owned->children) {
         if (CWnd* object = std::exchange(control->object, nullptr)) {
             WindowGone(*object);
