@@ -1,10 +1,93 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/DesktopEntry.h"
+#include "platform/Diagnostics.h"
 
 namespace afx::backend {
+
+namespace {
+
+// What the environment offered Qt to open: the platform it named, and the
+// displays of the window systems it may have tried.
+std::string DisplaysTried() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    std::string tried;
+    const auto add = [&tried](const std::string& part) {
+        tried += tried.empty() ? "" : ", ";
+        tried += part;
+    };
+    if (!platform.isEmpty()) {
+        add("QT_QPA_PLATFORM=" + platform.toStdString());
+    }
+    const bool anyPlatform = platform.isEmpty();
+    if (anyPlatform || platform.contains("xcb")) {
+        add(x11.isEmpty() ? std::string("DISPLAY not set") : "DISPLAY=" + x11.toStdString());
+    }
+    if ((anyPlatform && !wayland.isEmpty()) || platform.contains("wayland")) {
+        add(wayland.isEmpty() ? std::string("WAYLAND_DISPLAY not set")
+                              : "WAYLAND_DISPLAY=" + wayland.toStdString());
+    }
+    return tried;
+}
+
+// While the application object is being built, Qt's messages are held back.
+// If Qt finds no window system it can open, it says so through a fatal
+// message, which would abort the process after advice that does not apply
+// (reinstalling) and a list of plugins: the held messages are dropped and
+// the platform reports the display instead. Otherwise the held messages go
+// on to the handler that was in place before.
+class StartupMessages {
+public:
+    StartupMessages() {
+        s_held = &m_held;
+        m_previous = qInstallMessageHandler(&StartupMessages::Hold);
+    }
+    ~StartupMessages() {
+        qInstallMessageHandler(m_previous);
+        s_held = nullptr;
+        for (const Held& message : m_held) {
+            const QMessageLogContext context(message.file, message.line, message.function,
+                                             message.category);
+            qt_message_output(message.type, context, message.text);
+        }
+    }
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+
+private:
+    // The context's texts are Qt's literals, which outlive the session.
+    struct Held {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            FailNoDisplay(DisplaysTried());
+        }
+        if (s_held != nullptr) {
+            s_held->push_back(
+                {type, context.file, context.line, context.function, context.category, text});
+        }
+    }
+
+    static inline std::vector<Held>* s_held = nullptr;
+    std::vector<Held> m_held;
+    QtMessageHandler m_previous = nullptr;
+};
+
+}  // namespace
 
 struct GuiSession::Impl {
     // Qt is given the program's name and nothing else: the command line
@@ -21,7 +104,10 @@ GuiSession::GuiSession(const char* programPath) : m_impl(std::make_unique<Impl>(
     }
     m_impl->name = programPath ? programPath : "orvelin";
     m_impl->argv[0] = m_impl->name.data();
-    m_impl->application = std::make_unique<QApplication>(m_impl->argc, m_impl->argv);
+    {
+        StartupMessages startup;
+        m_impl->application = std::make_unique<QApplication>(m_impl->argc, m_impl->argv);
+    }
     if (const char* desktopEntry = DesktopEntryName(); desktopEntry != nullptr) {
         QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     }
