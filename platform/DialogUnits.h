@@ -31,6 +31,14 @@ constexpr DialogBaseUnits BaseUnitsFromFont(int widthOf52Letters, int fontHeight
     return {(widthOf52Letters / 26 + 1) / 2, fontHeight};
 }
 
+// The pixel height of a font's em at a point size on a device of this many
+// logical dots per inch, as the classic dialog manager sizes a dialog's
+// font. The layout is measured and drawn at this one pixel size, so that it
+// depends on no DPI a toolkit may have cached in a font.
+constexpr int FontPixelSize(int pointSize, int logicalDpi) {
+    return MulDiv(pointSize, logicalDpi, 72);
+}
+
 constexpr int DialogUnitsToPixelsX(int units, DialogBaseUnits base) {
     return MulDiv(units, base.x, 4);
 }

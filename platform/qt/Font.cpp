@@ -1,6 +1,7 @@
 #include "platform/qt/Font.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QStringList>
 
 namespace afx::backend {
@@ -29,7 +30,7 @@ bool IsSongFace(const QString& face) {
 
 }  // namespace
 
-QFont DialogFont(const DialogTemplate& dialogTemplate) {
+QFont DialogFont(const DialogTemplate& dialogTemplate, const QPaintDevice& device) {
     const QString face = QString::fromUtf8(dialogTemplate.typeface ? dialogTemplate.typeface : "");
     QStringList families;
     if (!face.isEmpty() && !IsSongFace(face)) {
@@ -38,7 +39,16 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
     families << SongFallbacks();
     QFont font;
     font.setFamilies(families);
-    font.setPointSize(dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 9);
+    // A point size would be turned into pixels at the DPI the font was made
+    // with, and Qt's application font can carry one from before any screen
+    // was known (100 on Wayland, against the 96 the window draws at): the
+    // layout would then be measured in a larger font than the one drawn.
+    const int pointSize = dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 9;
+    font.setPixelSize(FontPixelSize(pointSize, device.logicalDpiY()));
+    // Without a preference the hinting, and with it the advances, follow
+    // the X resources on X11 and fontconfig elsewhere. Light hinting is
+    // fontconfig's usual default and keeps the outlines' widths.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setItalic(dialogTemplate.italic != 0);
     if (dialogTemplate.weight >= 700) {
         font.setBold(true);
@@ -46,8 +56,8 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
     return font;
 }
 
-DialogBaseUnits BaseUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
+DialogBaseUnits BaseUnits(const QFont& font, const QPaintDevice& device) {
+    const QFontMetrics metrics(font, &device);
     const int width = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return BaseUnitsFromFont(width, metrics.height());

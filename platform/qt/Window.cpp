@@ -151,9 +151,9 @@ bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND
     handle->widget = window;
     window->setWindowFlags(FlagsOf(dialogTemplate.style));
     window->setWindowTitle(QString::fromUtf8(dialogTemplate.caption ? dialogTemplate.caption : ""));
-    const QFont font = DialogFont(dialogTemplate);
+    const QFont font = DialogFont(dialogTemplate, *window);
     window->setFont(font);
-    const DialogBaseUnits base = BaseUnits(font);
+    const DialogBaseUnits base = BaseUnits(window->font(), *window);
     window->setFixedSize(DialogUnitsToPixelsX(dialogTemplate.cx, base),
                          DialogUnitsToPixelsY(dialogTemplate.cy, base));
 

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -71,13 +75,37 @@ std::vector<QWidget*> Controls(QWidget* window) {
     return {children.begin(), children.end()};
 }
 
-// Dialog base units measured here, the classic way: the average width of
-// the 52 letters, rounded, and the height of the font.
-afx::DialogBaseUnits MeasuredBaseUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters + 26) / 52, metrics.height()};
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// The pixel size a template's font must have in this window: its point size
+// at the window's logical DPI, whatever DPI the toolkit's fonts were made at.
+int TemplatePixelSize(const DialogTemplate& dialogTemplate, const QWidget* window) {
+    return afx::FontPixelSize(dialogTemplate.pointSize, window->logicalDpiY());
+}
+
+// Dialog base units measured here from the face the window shows, taken at
+// the template's pixel size straight from the font file's metrics (no paint
+// device, so no DPI), the classic way: the average width of the 52 letters,
+// rounded, and ascent plus descent.
+afx::DialogBaseUnits FontsOwnBaseUnits(const DialogTemplate& dialogTemplate,
+                                       const QWidget* window) {
+    QFont face(QFontInfo(window->font()).family());
+    face.setPixelSize(TemplatePixelSize(dialogTemplate, window));
+    face.setHintingPreference(window->font().hintingPreference());
+    face.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(face);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(kLetters);
+    qreal letters = 0;
+    for (const QPointF advance : raw.advancesForGlyphIndexes(glyphs)) {
+        letters += advance.x();
+    }
+    return {(qRound(letters) + 26) / 52, qRound(raw.ascent()) + qRound(raw.descent())};
+}
+
+// The base units of a font as a widget draws it.
+afx::DialogBaseUnits DrawnBaseUnits(const QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    return {(metrics.horizontalAdvance(kLetters) + 26) / 52, metrics.height()};
 }
 
 // The first and last pixel rows that a text inks when drawn at the top of a
@@ -106,15 +134,23 @@ std::pair<int, int> InkRows(const QFont& font, const QString& text, int width) {
 
 class ProgramTemplateOnScreen : public testing::TestWithParam<ProgramTemplate> {};
 
+// The size comes from the font's own metrics at the template's point size,
+// and the texts are drawn in that same font: the layout is the same on every
+// platform plugin that shows the same face at the same DPI.
 TEST_P(ProgramTemplateOnScreen, ClientAreaAndControlsAreTheTemplateInItsFontsUnits) {
     const DialogTemplate& dialogTemplate = TemplateOf(GetParam().id);
     CDialog dialog(GetParam().id);
     RunDialog(dialog, GetParam().caption, [&](QWidget* window) {
-        const afx::DialogBaseUnits base = MeasuredBaseUnits(window->font());
+        const afx::DialogBaseUnits base = FontsOwnBaseUnits(dialogTemplate, window);
         RecordProperty("base_units", std::to_string(base.x) + " x " + std::to_string(base.y));
+        RecordProperty("platform", QGuiApplication::platformName().toStdString());
+        const afx::DialogBaseUnits drawn = DrawnBaseUnits(window);
+        EXPECT_EQ(drawn.x, base.x) << "the font drawn is not the font measured";
+        EXPECT_EQ(drawn.y, base.y) << "the font drawn is not the font measured";
         const QSize client(afx::MulDiv(dialogTemplate.cx, base.x, 4),
                            afx::MulDiv(dialogTemplate.cy, base.y, 8));
-        EXPECT_EQ(window->size(), client);
+        EXPECT_EQ(window->width(), client.width());
+        EXPECT_EQ(window->height(), client.height());
         RECT rect{};
         dialog.GetClientRect(&rect);
         EXPECT_EQ(QSize(static_cast<int>(rect.right - rect.left),
@@ -131,32 +167,57 @@ TEST_P(ProgramTemplateOnScreen, ClientAreaAndControlsAreTheTemplateInItsFontsUni
                 expected.setSize({kIconPixels, kIconPixels});
             }
             EXPECT_EQ(controls[i]->geometry(), expected) << "control " << i << ", id " << item.id;
+            const afx::DialogBaseUnits drawnHere = DrawnBaseUnits(controls[i]);
+            EXPECT_TRUE(drawnHere.x == base.x && drawnHere.y == base.y)
+                << "control " << i << " draws in " << drawnHere.x << " x " << drawnHere.y;
         }
         guitest::SavePicture(window, std::string("platform-") + GetParam().name + ".png");
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }
 
+bool IsSongFace(const QString& family) {
+    return family.startsWith(QStringLiteral("AR PL UMing")) || family == QStringLiteral("SimSun") ||
+           family == QStringLiteral("NSimSun");
+}
+
 // The template asks for "宋体"; where that face is missing the platform takes
 // the Song (Ming) face this system has, so that the texts keep their look and
-// roughly their widths.
+// roughly their widths; a system without one (other Chinese fonts only) gets
+// a face that has every character of the texts. Its size is the template's
+// point size at the window's DPI.
 TEST_P(ProgramTemplateOnScreen, FontIsASongFaceAtTheTemplatesPointSize) {
     const DialogTemplate& dialogTemplate = TemplateOf(GetParam().id);
     ASSERT_STREQ(dialogTemplate.typeface, "宋体");
+    const QStringList families = QFontDatabase::families();
+    const bool systemHasASongFace = std::any_of(families.begin(), families.end(), IsSongFace);
     CDialog dialog(GetParam().id);
     RunDialog(dialog, GetParam().caption, [&](QWidget* window) {
         const QFontInfo info(window->font());
         RecordProperty("font_family", info.family().toStdString());
         const QString family = info.family();
-        EXPECT_TRUE(family.startsWith(QStringLiteral("AR PL UMing")) ||
-                    family == QStringLiteral("SimSun") || family == QStringLiteral("NSimSun"))
-            << family.toStdString();
+        if (systemHasASongFace) {
+            EXPECT_TRUE(IsSongFace(family)) << family.toStdString();
+        }
+        EXPECT_EQ(info.pixelSize(), TemplatePixelSize(dialogTemplate, window));
         EXPECT_EQ(info.pointSize(), dialogTemplate.pointSize);
         EXPECT_FALSE(info.bold());
         EXPECT_FALSE(info.italic());
+
+        QFont face(family);
+        face.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(face);
+        for (const DialogItemTemplate& item : dialogTemplate.items) {
+            const QString text = QString::fromUtf8(item.text ? item.text : "");
+            for (const char32_t c : text.toUcs4()) {
+                EXPECT_TRUE(QChar::isSpace(c) || raw.supportsCharacter(c))
+                    << family.toStdString() << " has no U+" << std::hex << static_cast<unsigned>(c)
+                    << " of \"" << item.text << '"';
+            }
+        }
         for (QWidget* control : Controls(window)) {
             EXPECT_EQ(QFontInfo(control->font()).family(), family);
-            EXPECT_EQ(QFontInfo(control->font()).pointSize(), dialogTemplate.pointSize);
+            EXPECT_EQ(QFontInfo(control->font()).pixelSize(), info.pixelSize());
         }
         QTest::keyClick(window, Qt::Key_Escape);
     });

@@ -73,6 +73,26 @@ TEST(BaseUnitsFromFont, AverageOfTheLettersIsRoundedAndTheHeightKept) {
     }
 }
 
+TEST(FontPixelSize, PointsAtTheLogicalDpiRoundedHalfUp) {
+    struct Case {
+        int pointSize, dpi;
+        int pixels;
+    };
+    const Case cases[] = {
+        {9, 96, 12},   // 12.0
+        {9, 100, 13},  // 12.5
+        {9, 120, 15},  // 15.0
+        {9, 144, 18},  // 18.0
+        {8, 96, 11},   // 10.67
+        {10, 96, 13},  // 13.33
+        {12, 72, 12}, {0, 96, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(afx::FontPixelSize(c.pointSize, c.dpi), c.pixels)
+            << c.pointSize << " pt at " << c.dpi << " dpi";
+    }
+}
+
 TEST(DialogUnitsToPixels, QuarterAndEighthOfTheBaseUnits) {
     const afx::DialogBaseUnits base{7, 15};
     EXPECT_EQ(afx::DialogUnitsToPixelsX(4, base), 7);
