@@ -1,8 +1,9 @@
 // One long session with the real main dialog: thousands of Calculates with
 // random box texts, the About box and the help message opened again and
-// again, then the dialog closed. Every round is checked as it goes; the heap
-// after the session must be what it was once the session had warmed up, and
-// in the sanitizer build LeakSanitizer checks what is left at the end.
+// again, then the dialog closed. Every round is checked as it goes; the heap,
+// sampled after every round, must not keep rising once the session has
+// warmed up (tests/soak/HeapTrend.h), and in the sanitizer build
+// LeakSanitizer checks what is left at the end.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -21,11 +23,13 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
 #include "model/TurnCount.h"
 #include "platform/NumberText.h"
+#include "tests/soak/HeapTrend.h"
 #include "tests/support/Answerer.h"
 #include "tests/support/GuiTest.h"
 
@@ -85,6 +89,30 @@ int Rounds() {
     const char* text = std::getenv("ORVELIN_SOAK_ROUNDS");
     const int rounds = text != nullptr ? std::atoi(text) : 0;
     return rounds >= 200 ? rounds : 10000;
+}
+
+// A deliberate leak of this many bytes a round, for the test that shows a
+// leak is seen (ORVELIN_SOAK_LEAK_BYTES); none unless asked.
+std::size_t LeakBytesPerRound() {
+    const char* text = std::getenv("ORVELIN_SOAK_LEAK_BYTES");
+    const int bytes = text != nullptr ? std::atoi(text) : 0;
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+}
+
+// The leaked blocks hang from one static head, so that they stay reachable:
+// LeakSanitizer, which reports only lost blocks, leaves them to the heap's
+// trend.
+struct LeakedBlock {
+    LeakedBlock* next;
+};
+LeakedBlock* g_leaked = nullptr;
+
+void LeakABlock(std::size_t bytes) {
+    auto* block = static_cast<LeakedBlock*>(std::malloc(std::max(bytes, sizeof(LeakedBlock))));
+    if (block != nullptr) {
+        block->next = g_leaked;
+        g_leaked = block;
+    }
 }
 
 bool SameValue(float a, float b) {
@@ -217,7 +245,15 @@ std::array<float*, kBoxes> FieldsOf(COrvelinDlg& dialog) {
 class Session {
 public:
     Session(COrvelinDlg& dialog, guitest::Answerer& answerer, int rounds)
-        : m_dialog(dialog), m_answerer(answerer), m_rounds(rounds), m_maker(20261222) {}
+        : m_dialog(dialog),
+          m_answerer(answerer),
+          m_rounds(rounds),
+          m_leakBytes(LeakBytesPerRound()),
+          m_maker(20261222) {
+        // Taken now, so that the samples themselves take nothing from the
+        // heap during the session.
+        heapAfterRound.reserve(static_cast<std::size_t>(rounds));
+    }
 
     // Runs round after round, each from the dialog's own modal loop, as a
     // user's commands come; then presses Escape.
@@ -226,8 +262,7 @@ public:
         Next();
     }
 
-    std::size_t heapAfterWarmUp = 0;
-    std::size_t heapAfterSession = 0;
+    std::vector<std::size_t> heapAfterRound;
     int prompts = 0;
     int aboutBoxes = 0;
     int helpMessages = 0;
@@ -244,12 +279,10 @@ private:
         if (m_round % 100 == 0) {
             OpenAboutAndHelp();
         }
-        if (m_round == 100) {
-            heapAfterWarmUp = HeapInUse();
+        if (m_leakBytes > 0) {
+            LeakABlock(m_leakBytes);
         }
-        if (m_round == m_rounds) {
-            heapAfterSession = HeapInUse();
-        }
+        heapAfterRound.push_back(HeapInUse());
         QTimer::singleShot(0, m_window, [this] { Next(); });
     }
 
@@ -313,6 +346,7 @@ private:
     COrvelinDlg& m_dialog;
     guitest::Answerer& m_answerer;
     const int m_rounds;
+    const std::size_t m_leakBytes;
     TextMaker m_maker;
     QWidget* m_window = nullptr;
     int m_round = 0;
@@ -339,17 +373,20 @@ TEST(Soak, ALongSessionKeepsEveryBoxRightAndItsMemoryLevel) {
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
 
-    // Between two moments of the session, what differs is the eight texts on
-    // show and their layouts: at most fifteen characters each, a kilobyte or
-    // two in all. Anything kept by a round would exceed the tolerance many
-    // times over: 9,900 rounds that each kept glibc's smallest block (32
-    // bytes) would hold 316,800 bytes.
-    constexpr std::ptrdiff_t kTolerance = 16 * 1024;
-    const auto growth = static_cast<std::ptrdiff_t>(session.heapAfterSession) -
-                        static_cast<std::ptrdiff_t>(session.heapAfterWarmUp);
-    std::printf("heap in use after 100 rounds: %zu bytes, after %d: %zu bytes (%+td)\n",
-                session.heapAfterWarmUp, rounds, session.heapAfterSession, growth);
-    EXPECT_LE(std::abs(growth), kTolerance);
+    // The heap may grow for a while as caches fill (by some 30 KB in the
+    // first 300 rounds with Noto CJK installed), then stays level but for
+    // the texts on show; a leak of even the smallest block every round keeps
+    // it rising.
+    const std::vector<std::size_t>& heap = session.heapAfterRound;
+    ASSERT_EQ(heap.size(), static_cast<std::size_t>(rounds));
+    const double trend = soak::LaterTrend(heap);
+    std::printf(
+        "heap in use after round 100: %zu bytes, after %d: %zu, after %d: %zu; "
+        "trend of the later rounds %+.3f bytes a round\n",
+        heap[99], rounds / 2, heap[heap.size() / 2 - 1], rounds, heap.back(), trend);
+    EXPECT_LT(trend, soak::kLeakBytesPerRound)
+        << "the heap rises by " << trend << " bytes a round from round " << rounds / 2 << " to "
+        << rounds;
 }
 
 }  // namespace
