@@ -149,6 +149,8 @@ TEST_P(ProgramTemplateOnScreen, ClientAreaAndControlsAreTheTemplateInItsFontsUni
         EXPECT_EQ(drawn.y, base.y) << "the font drawn is not the font measured";
         const QSize client(afx::MulDiv(dialogTemplate.cx, base.x, 4),
                            afx::MulDiv(dialogTemplate.cy, base.y, 8));
+        RecordProperty("client_size",
+                       std::to_string(window->width()) + " x " + std::to_string(window->height()));
         EXPECT_EQ(window->width(), client.width());
         EXPECT_EQ(window->height(), client.height());
         RECT rect{};

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The dialogs' form on Qt's Wayland platform: a headless Weston of its own
+# (no GPU, no display: the headless backend with the pixman renderer), on a
+# socket of its own in a fresh runtime directory, and the form tests of the
+# platform run against it. Their sizes come from the font's own metrics, and
+# the base units and font they report must be those of the offscreen run:
+# the same layout on every platform plugin. The xcb platform runs them as
+# platform_dialog_test_xcb in the test suite itself.
+#
+# Only the form tests run there: a headless Weston has no seat, so it gives
+# no window the keyboard, and Qt 6.4's Wayland plugin crashes on a key sent
+# to a line edit without one (QWaylandInputDevice::textInput).
+#
+#   bash scripts/checks/wayland.sh [REPO_ROOT]
+set -euo pipefail
+root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
+"$root/scripts/deps.sh" weston qt6-wayland
+
+build="$root/build"
+binary="$build/tests/platform/platform_dialog_test"
+tests='Templates/*:MainDialogWindow.HasItsCaptionAndOneSizeWithoutMinimizeOrMaximize'
+tests+=':MainDialogWindow.ControlsComeInTemplateOrderWithTheirKindsAndTexts'
+start_timeout=20 # seconds for Weston to open its socket
+started=$SECONDS
+mkdir -p "$build"
+log="$build/wayland.log"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvelin-wayland.XXXXXX")
+weston_pid=
+cleanup() {
+    local status=$?
+    if [[ -n "$weston_pid" ]] && kill -0 "$weston_pid" 2>/dev/null; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
+    if ((status != 0)) && [[ -s "$work/weston.log" ]]; then
+        echo "wayland: Weston wrote:" >&2
+        tail -n 20 "$work/weston.log" | sed 's/^/    /' >&2
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+fail() {
+    echo "== wayland: FAILED ($*)"
+    exit 1
+}
+
+echo "-- wayland: build"
+"$root/scripts/build.sh" >"$log" 2>&1 || { tail -n 40 "$log"; fail "build, see $log"; }
+
+echo "-- wayland: starting a headless Weston"
+runtime="$work/runtime"
+mkdir -m 700 "$runtime"
+socket="orvelin-$$"
+(
+    unset WAYLAND_DISPLAY DISPLAY
+    export XDG_RUNTIME_DIR="$runtime"
+    exec weston --backend=headless-backend.so --use-pixman --socket="$socket" \
+        --idle-time=0 --no-config
+) >"$work/weston.log" 2>&1 &
+weston_pid=$!
+deadline=$((SECONDS + start_timeout))
+until [[ -S "$runtime/$socket" ]]; do
+    kill -0 "$weston_pid" 2>/dev/null || fail "Weston ended at start"
+    ((SECONDS < deadline)) || fail "Weston opened no socket within $start_timeout s"
+    sleep 0.1
+done
+
+# Runs the form tests on one platform; their report goes to $1.xml.
+run_form_tests() {
+    local platform=$1
+    shift
+    env "$@" QT_QPA_PLATFORM="$platform" LC_ALL=C.UTF-8 timeout 120 "$binary" \
+        --gtest_filter="$tests" --gtest_output="xml:$work/$platform.xml" >"$work/$platform.log" 2>&1
+}
+
+echo "-- wayland: form tests on wayland"
+run_form_tests wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" ||
+    { grep -vE "^This plugin does not support" "$work/wayland.log" | tail -n 60; fail "form tests"; }
+grep -E "^\[  PASSED" "$work/wayland.log"
+
+echo "-- wayland: the same layout as offscreen"
+run_form_tests offscreen ||
+    { tail -n 60 "$work/offscreen.log"; fail "form tests on offscreen"; }
+# "test: property = value" for what the tests report of the layout.
+layout() {
+    awk 'match($0, /<testcase name="[^"]*"/) { test = substr($0, RSTART + 16, RLENGTH - 17) }
+         match($0, /<property name="(base_units|client_size|font_family)" value="[^"]*"/) {
+             split(substr($0, RSTART, RLENGTH), part, "\"")
+             print test ": " part[2] " = " part[4]
+         }' "$1" | sort
+}
+layout "$work/wayland.xml" >"$work/wayland.layout"
+layout "$work/offscreen.xml" >"$work/offscreen.layout"
+[[ -s "$work/wayland.layout" ]] || fail "the form tests reported no base units"
+if ! diff "$work/offscreen.layout" "$work/wayland.layout"; then
+    fail "the layout on wayland (>) is not the offscreen one (<)"
+fi
+sed 's/^/    /' "$work/wayland.layout"
+echo "== wayland: passed ($((SECONDS - started)) s)"
