@@ -1,0 +1,289 @@
+// Writes the program's resources as Windows resources for the resource
+// compiler of the Windows build (windres), from the tables the program
+// carries (resources/), so that the two cannot disagree:
+//
+//   windows_resources OUTDIR
+//       OUTDIR/orvelin.ico       the application icon group's images, in the
+//                                group's order, as an .ico file;
+//       OUTDIR/orvelin.manifest  the application manifest: Common Controls 6,
+//                                per-monitor DPI awareness, UTF-8 as the
+//                                active code page, the supported systems;
+//       OUTDIR/orvelin.rc        the icon group from orvelin.ico, the version
+//                                record as a VERSIONINFO and the manifest,
+//                                all in the resources' language.
+//
+// The dialog templates and the string table are not written: the program
+// builds its dialogs and loads its strings from the tables themselves.
+//
+// Exits with 1 and a message when the resources do not hold what is needed.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/Resource.h"
+#include "platform/Resources.h"
+
+namespace {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The resource identifiers Windows looks for: the version record's and the
+// manifest a process is created with.
+constexpr unsigned kVersionInfoId = 1;
+constexpr unsigned kProcessManifestId = 1;
+constexpr unsigned kManifestType = 24;
+
+const VersionResource& VersionRecord() {
+    if (g_programResources.version == nullptr) {
+        throw Failure("the program's resources hold no version record");
+    }
+    return *g_programResources.version;
+}
+
+const IconGroupResource& ApplicationIcon() {
+    const IconGroupResource* group = AfxFindIconGroup(&g_programResources, IDR_MAINFRAME);
+    if (group == nullptr || group->entries.empty()) {
+        throw Failure("the program's resources hold no application icon group");
+    }
+    return *group;
+}
+
+const char* VersionText(std::string_view key) {
+    for (const VersionString& entry : VersionRecord().strings) {
+        if (entry.key == key) {
+            return entry.value;
+        }
+    }
+    throw Failure("the version record has no " + std::string(key));
+}
+
+// Written beside the target and renamed onto it, so that a failed run leaves
+// no half-written output for the build to take as up to date.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) {
+            throw Failure("cannot write " + partial.string());
+        }
+    }
+    std::filesystem::rename(partial, path);
+}
+
+void PutWord(std::string& out, std::uint16_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+void PutDword(std::string& out, std::uint32_t value) {
+    PutWord(out, static_cast<std::uint16_t>(value & 0xFFFF));
+    PutWord(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+// The .ico file: its header, one directory entry per image (the group's
+// entry with the image's offset in the file for its identifier), then the
+// images as the tables hold them.
+std::string IconFile() {
+    const IconGroupResource& group = ApplicationIcon();
+    constexpr std::uint32_t kHeaderSize = 6;
+    constexpr std::uint32_t kEntrySize = 16;
+    std::string header;
+    std::string images;
+    PutWord(header, 0);
+    PutWord(header, 1);  // an icon, not a cursor
+    PutWord(header, static_cast<std::uint16_t>(group.entries.size()));
+    std::uint32_t offset =
+        kHeaderSize + kEntrySize * static_cast<std::uint32_t>(group.entries.size());
+    for (const IconGroupEntry& entry : group.entries) {
+        const IconImageResource* image = AfxFindIconImage(&g_programResources, entry.imageId);
+        if (image == nullptr) {
+            throw Failure("the icon group names image " + std::to_string(entry.imageId) +
+                          ", which the resources do not hold");
+        }
+        if (image->bits.size() != entry.bytesInRes) {
+            throw Failure("icon image " + std::to_string(entry.imageId) + " holds " +
+                          std::to_string(image->bits.size()) + " bytes, its entry says " +
+                          std::to_string(entry.bytesInRes));
+        }
+        header.push_back(static_cast<char>(entry.width));
+        header.push_back(static_cast<char>(entry.height));
+        header.push_back(static_cast<char>(entry.colorCount));
+        header.push_back(0);
+        PutWord(header, entry.planes);
+        PutWord(header, entry.bitCount);
+        PutDword(header, entry.bytesInRes);
+        PutDword(header, offset);
+        images.append(reinterpret_cast<const char*>(image->bits.data()), image->bits.size());
+        offset += entry.bytesInRes;
+    }
+    return header + images;
+}
+
+std::string DottedVersion(const std::array<WORD, 4>& parts) {
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
+           std::to_string(parts[2]) + "." + std::to_string(parts[3]);
+}
+
+std::string EscapeXml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Manifest() {
+    const VersionResource& record = VersionRecord();
+    std::ostringstream xml;
+    xml << R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+  <assemblyIdentity type="win32" name=")"
+        << EscapeXml(VersionText("InternalName")) << R"(" version=")"
+        << DottedVersion(record.productVersion) << R"(" processorArchitecture="*"/>
+  <description>)"
+        << EscapeXml(VersionText("FileDescription")) << R"(</description>
+  <dependency>
+    <dependentAssembly>
+      <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0"
+                        processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
+    </dependentAssembly>
+  </dependency>
+  <application xmlns="urn:schemas-microsoft-com:asm.v3">
+    <windowsSettings>
+      <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>
+      <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>
+      <activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>
+    </windowsSettings>
+  </application>
+  <compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1">
+    <application>
+      <!-- Windows 10 and 11, 8.1, 8, 7, Vista -->
+      <supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>
+      <supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>
+      <supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>
+      <supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>
+      <supportedOS Id="{e2011457-1546-43c5-a5fe-008deee3d3f0}"/>
+    </application>
+  </compatibility>
+</assembly>
+)";
+    return xml.str();
+}
+
+// A string of the resource script: quotes doubled, backslashes escaped.
+std::string RcString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') {
+            quoted += "\"\"";
+        } else if (c == '\\') {
+            quoted += "\\\\";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(value));
+    return text;
+}
+
+std::string CommaVersion(const std::array<WORD, 4>& parts) {
+    return std::to_string(parts[0]) + "," + std::to_string(parts[1]) + "," +
+           std::to_string(parts[2]) + "," + std::to_string(parts[3]);
+}
+
+std::string ResourceScript(const std::filesystem::path& icon,
+                           const std::filesystem::path& manifest) {
+    const VersionResource& record = VersionRecord();
+    const IconGroupResource& group = ApplicationIcon();
+    if (record.fileDateMs != 0 || record.fileDateLs != 0) {
+        throw Failure("the version record has a file date, which a resource script cannot give");
+    }
+    // Every resource of the program carries one language.
+    if (group.language != record.language) {
+        throw Failure("the icon group and the version record differ in language");
+    }
+    std::ostringstream rc;
+    rc << "// Written by windows_resources from the program's resource tables.\n"
+       << "#pragma code_page(65001)\n"
+       << "LANGUAGE " << Hex(record.language & 0x3FF) << ", " << Hex(record.language >> 10)
+       << "\n\n"
+       << group.id << " ICON " << RcString(icon.generic_string()) << "\n\n"
+       << kVersionInfoId << " VERSIONINFO\n"
+       << "FILEVERSION " << CommaVersion(record.fileVersion) << "\n"
+       << "PRODUCTVERSION " << CommaVersion(record.productVersion) << "\n"
+       << "FILEFLAGSMASK " << Hex(record.fileFlagsMask) << "\n"
+       << "FILEFLAGS " << Hex(record.fileFlags) << "\n"
+       << "FILEOS " << Hex(record.fileOs) << "\n"
+       << "FILETYPE " << Hex(record.fileType) << "\n"
+       << "FILESUBTYPE " << Hex(record.fileSubtype) << "\n"
+       << "BEGIN\n"
+       << "    BLOCK \"StringFileInfo\"\n"
+       << "    BEGIN\n"
+       << "        BLOCK " << RcString(record.stringBlock) << "\n"
+       << "        BEGIN\n";
+    for (const VersionString& entry : record.strings) {
+        rc << "            VALUE " << RcString(entry.key) << ", " << RcString(entry.value) << "\n";
+    }
+    rc << "        END\n"
+       << "    END\n"
+       << "    BLOCK \"VarFileInfo\"\n"
+       << "    BEGIN\n"
+       << "        VALUE \"Translation\", " << Hex(record.translationLanguage) << ", "
+       << record.translationCodePage << "\n"
+       << "    END\n"
+       << "END\n\n"
+       << kProcessManifestId << " " << kManifestType << " " << RcString(manifest.generic_string())
+       << "\n";
+    return rc.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: windows_resources OUTDIR\n");
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path icon = folder / "orvelin.ico";
+        const std::filesystem::path manifest = folder / "orvelin.manifest";
+        WriteFile(icon, IconFile());
+        WriteFile(manifest, Manifest());
+        WriteFile(folder / "orvelin.rc", ResourceScript(icon, manifest));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "windows_resources: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
