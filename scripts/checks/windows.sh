@@ -2,12 +2,11 @@
 # Windows, cross-built with mingw-w64 (the CMake preset "windows") and run
 # under Wine: the parts that need no window system and their tests. The
 # build also compiles every portable file for 64-bit Windows and for 32-bit
-# x86 on the x87 unit (cmake/PortableCompileCheck.cmake). Under a
-# fresh Wine prefix and a virtual X server of its own it runs the Windows
-# build's suite (the model's bit-pattern and near-miss tables, the number
-# text cases that need no MPFR, the resources, and the Windows resources
-# that the build writes from the same tables and windres compiles), then
-# writes the model's
+# x86 on the x87 unit (cmake/PortableCompileCheck.cmake). Under a fresh Wine
+# prefix and a virtual X server of its own it runs the Windows build's suite
+# (the model's bit-pattern and near-miss tables, the number text cases that
+# need no MPFR, the resources, and the Windows resources that the build
+# writes from the same tables and windres compiles), then writes the model's
 # results for a million generated designs, which must match those of an
 # x86-64 Linux build line for line, as scripts/checks/cross.sh does for the
 # other processors. Builds into build-windows (the prefix is
