@@ -6,11 +6,10 @@
 #include "platform/Diagnostics.h"
 #include "platform/Dialog.h"
 #include "platform/NumberText.h"
+#include "platform/PlatformTexts.h"
 #include "platform/Wnd.h"
 
 namespace {
-
-constexpr const char* kNotANumberPrompt = "请输入一个数字。";
 
 // A control that the exchange names and the dialog lacks is the program's
 // mistake, which the user cannot mend: the pass goes on without it, and
@@ -51,13 +50,13 @@ BOOL DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
         return FALSE;
     }
     if (!pDX->m_bSaveAndValidate) {
-        afx::backend::SetWindowText(edit, afx::FormatFloat(value));
+        afx::backend::WriteText(edit, afx::FormatFloat(value));
         return TRUE;
     }
-    if (afx::ParseFloat(afx::backend::GetWindowText(edit), value)) {
+    if (afx::ParseFloat(afx::backend::ReadText(edit), value)) {
         return TRUE;
     }
-    pDX->Fail(kNotANumberPrompt);
+    pDX->Fail(afx::texts::kNotANumber);
     return FALSE;
 }
 

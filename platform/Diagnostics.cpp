@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/WinApp.h"
 
 void afx::ReportFailure(std::string_view what, std::string_view which) {
     std::string line(ProgramName());

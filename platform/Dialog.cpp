@@ -4,6 +4,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/MainWindowRecord.h"
 #include "platform/WinApp.h"
+#include "platform/WindowTable.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -28,40 +29,48 @@ INT_PTR CDialog::DoModal() {
     }
     m_nModalResult = -1;
     m_bEnded = false;
-    if (!afx::backend::CreateDialogWindow(*this, *dialogTemplate,
-                                          owner ? owner->m_hWnd : nullptr)) {
+    // The init message, and with it OnInitDialog, comes from inside
+    // OpenDialog, as the window system sends WM_INITDIALOG during creation.
+    afx::DialogCreation creation{this, dialogTemplate};
+    HWND window = afx::backend::OpenDialog(*dialogTemplate, owner ? owner->m_hWnd : nullptr,
+                                           reinterpret_cast<std::intptr_t>(&creation));
+    if (window == nullptr) {
         afx::ReportFailure("dialog window not created", m_nIDTemplate);
         afx::ModalRunFailed(*this);
         return -1;
     }
-    // Destroys the window however the run is left, once the run is over.
+    // Frees the window however the run is left, once the run is over,
+    // unless it has gone already.
     struct RunScope {
-        CDialog& dialog;
+        HWND window;
         ~RunScope() {
-            dialog.m_bInModalRun = false;
-            dialog.CWnd::DestroyWindow();
+            if (afx::FindWindowRecord(window) != nullptr) {
+                afx::backend::FreeWindow(window);
+            }
         }
-    } scope{*this};
-    m_bInModalRun = true;
-    if (OnInitDialog()) {
-        afx::backend::FocusFirstTabStop(m_hWnd);
-    }
-    if (!m_bEnded) {
-        afx::backend::RunModalLoop(m_hWnd);
+    } scope{window};
+    afx::WindowRecord* record = afx::FindWindowRecord(window);
+    if (record != nullptr && !m_bEnded && !record->freeAfterRun) {
+        record->inModalRun = true;
+        afx::backend::RunModal(window);
+        if (afx::WindowRecord* after = afx::FindWindowRecord(window)) {
+            after->inModalRun = false;
+        }
     }
     return m_nModalResult;
 }
 
 BOOL CDialog::DestroyWindow() {
-    if (!m_bInModalRun || m_hWnd == nullptr) {
+    const afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
+    if (record == nullptr || !(record->opening || record->inModalRun)) {
         return CWnd::DestroyWindow();
     }
     // Destroyed without an answer is as good as cancelled.
     if (!m_bEnded) {
         m_nModalResult = IDCANCEL;
     }
-    EndModalRun();
-    return TRUE;
+    // CWnd only ends the run; DoModal frees the window once it is over.
+    return CWnd::DestroyWindow();
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -76,7 +85,7 @@ void CDialog::EndDialog(int nResult) {
 
 void CDialog::EndModalRun() {
     m_bEnded = true;
-    afx::backend::EndModalLoop(m_hWnd);
+    afx::backend::EndModal(m_hWnd);
 }
 
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode) {
@@ -93,6 +102,9 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        return OnInitDialog();
+    }
     if (message == WM_CLOSE) {
         // Closing a dialog is cancelling it.
         SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED), 0);

@@ -7,8 +7,8 @@ class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
-    // Creates the window from the template, calls OnInitDialog, runs until
-    // EndDialog and destroys the window. Returns the code given to EndDialog,
+    // Creates the window from the template (OnInitDialog runs during the
+    // creation), runs until EndDialog and destroys the window. Returns the code given to EndDialog,
     // IDCANCEL when the window was destroyed before any was given, or -1
     // when the window could not be created.
     virtual INT_PTR DoModal();
@@ -42,7 +42,6 @@ private:
 
     int m_nModalResult = -1;
     bool m_bEnded = false;
-    bool m_bInModalRun = false;  // from the window's creation to its destruction by DoModal
 
     DECLARE_MESSAGE_MAP()
 };

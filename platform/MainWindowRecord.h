@@ -10,7 +10,8 @@ class CWnd;
 
 namespace afx {
 
-// The object or its window has gone: if it is the main window, forget it.
+// The object or its window has gone: if it is the main window, forget it,
+// and end the message loop that runs until the main window goes.
 void MainWindowGone(const CWnd& object);
 
 // The dialog's modal run could not create its window. If it is the main

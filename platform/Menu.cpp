@@ -1,5 +1,7 @@
 #include "platform/Menu.h"
 
+#include "platform/SystemMenu.h"
+
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
     if (m_hMenu == nullptr) {
         return FALSE;
@@ -8,6 +10,9 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
         m_hMenu->items.push_back({MF_SEPARATOR, 0, {}});
     } else {
         m_hMenu->items.push_back({nFlags, nIDNewItem, lpszNewItem ? lpszNewItem : ""});
+    }
+    if (m_hMenu->systemMenuOf != nullptr) {
+        afx::PublishProgramEntries(*m_hMenu);
     }
     return TRUE;
 }

@@ -13,9 +13,18 @@ struct MenuItem {
     std::string text;  // '&' marks the mnemonic; a tab separates the shortcut's text
 };
 
-struct HMENU__ {
+namespace afx {
+
+// What an HMENU points at.
+struct MenuData {
     std::vector<MenuItem> items;
+    // A window's system menu: the window, and how many of the first entries
+    // are the platform's own. The backend is told of the entries past them.
+    HWND systemMenuOf = nullptr;
+    std::size_t platformEntries = 0;
 };
+
+}  // namespace afx
 
 class CMenu {
 public:

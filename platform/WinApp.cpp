@@ -1,10 +1,17 @@
 #include "platform/WinApp.h"
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Diagnostics.h"
 #include "platform/MainWindowRecord.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PlatformTexts.h"
+#include "platform/Resources.h"
 #include "platform/Wnd.h"
 
 namespace {
@@ -13,6 +20,42 @@ CWinApp* g_application = nullptr;
 const char* g_programPath = "orvelin";
 // Set when the main window's modal run could not create its window.
 bool g_mainWindowFailed = false;
+// While CWinApp::Run runs the event loop, which the main window's end quits.
+bool g_eventLoopRunning = false;
+
+// Like the window system's shared icons, a loaded icon lives as long as the
+// session and loading it again gives the same handle.
+std::map<std::pair<HINSTANCE, UINT>, HICON>& LoadedIcons() {
+    static std::map<std::pair<HINSTANCE, UINT>, HICON> loaded;
+    return loaded;
+}
+
+HICON CreateIconFromGroup(HINSTANCE module, UINT id) {
+    const IconGroupResource* group = AfxFindIconGroup(module, id);
+    if (group == nullptr) {
+        return nullptr;
+    }
+    std::vector<std::span<const std::uint8_t>> images;
+    for (const IconGroupEntry& entry : group->entries) {
+        if (const IconImageResource* image = AfxFindIconImage(module, entry.imageId)) {
+            images.push_back(image->bits);
+        }
+    }
+    return afx::backend::CreateIcon(images);
+}
+
+// The window system's session for one run of AfxWinMain; the icons made in
+// it go with it.
+class SessionScope {
+public:
+    SessionScope() = default;
+    ~SessionScope() {
+        afx::backend::EndSession();
+        LoadedIcons().clear();
+    }
+    SessionScope(const SessionScope&) = delete;
+    SessionScope& operator=(const SessionScope&) = delete;
+};
 
 // The last part of a path.
 std::string_view LastPart(std::string_view path) {
@@ -21,8 +64,6 @@ std::string_view LastPart(std::string_view path) {
     }
     return path;
 }
-
-constexpr const char* kNoHelpFile = "本程序没有帮助文件。";
 
 // The name a program goes by when it gives none: the name of its executable
 // as the version record names it, without the extension, or else the name
@@ -81,12 +122,26 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::Run() {
-    afx::backend::RunMessageLoop();
+    // The loop runs until the main window goes (afx::MainWindowGone).
+    if (m_pMainWnd != nullptr) {
+        g_eventLoopRunning = true;
+        afx::backend::RunEventLoop();
+        g_eventLoopRunning = false;
+    }
     return ExitInstance();
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
-    return afx::backend::LoadIcon(AfxGetResourceHandle(), nIDResource);
+    const HINSTANCE module = AfxGetResourceHandle();
+    const auto key = std::make_pair(module, nIDResource);
+    if (const auto found = LoadedIcons().find(key); found != LoadedIcons().end()) {
+        return found->second;
+    }
+    const HICON icon = CreateIconFromGroup(module, nIDResource);
+    if (icon != nullptr) {
+        LoadedIcons().emplace(key, icon);
+    }
+    return icon;
 }
 
 BOOL CWinApp::Enable3dControls() {
@@ -94,7 +149,7 @@ BOOL CWinApp::Enable3dControls() {
 }
 
 void CWinApp::OnHelp() {
-    AfxMessageBox(kNoHelpFile, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(afx::texts::kNoHelpFile, MB_OK | MB_ICONEXCLAMATION);
 }
 
 CWinApp* AfxGetApp() {
@@ -111,8 +166,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     CWnd* mainWindow = AfxGetMainWnd();
     const char* caption =
         g_application && g_application->m_pszAppName ? g_application->m_pszAppName : "";
-    return afx::backend::MessageBox(mainWindow ? mainWindow->m_hWnd : nullptr,
-                                    lpszText ? lpszText : "", caption, nType);
+    return afx::ShowMessageBox(mainWindow ? mainWindow->m_hWnd : nullptr, lpszText, caption, nType);
 }
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
@@ -120,7 +174,12 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     if (app == nullptr) {
         return -1;
     }
-    afx::backend::GuiSession session(g_programPath);
+    std::string failure;
+    if (!afx::backend::StartSession(g_programPath, failure)) {
+        afx::ReportFailure("no display could be opened", failure);
+        return afx::kNoWindowExitStatus;
+    }
+    SessionScope session;
     if (hInstance != nullptr) {
         AfxSetResourceHandle(hInstance);
     }
@@ -143,8 +202,12 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
 }
 
 void afx::MainWindowGone(const CWnd& object) {
-    if (g_application != nullptr && g_application->m_pMainWnd == &object) {
-        g_application->m_pMainWnd = nullptr;
+    if (g_application == nullptr || g_application->m_pMainWnd != &object) {
+        return;
+    }
+    g_application->m_pMainWnd = nullptr;
+    if (g_eventLoopRunning) {
+        afx::backend::QuitEventLoop(0);
     }
 }
 

@@ -24,20 +24,23 @@ inline constexpr BOOL TRUE = 1;
 
 // Handles are opaque to the program, which only passes them back. A window,
 // icon (or cursor) and device context point at what the backend keeps for
-// them, defined in the backend alone (platform/qt/Window.h, Icon.h,
-// Paint.cpp); a menu points at its entries, defined by the portable core
-// (platform/Menu.h); an instance points at a module's resources
-// (platform/Resources.h).
-struct HWND__;
-struct HICON__;
-struct HMENU__;
-struct HDC__;
+// them, declared in platform/Backend.h and defined in the backend alone; a
+// menu points at its entries, defined by the portable core (platform/Menu.h);
+// an instance points at a module's resources (platform/Resources.h).
+namespace afx {
+struct MenuData;
+namespace backend {
+struct Window;
+struct Icon;
+struct PaintContext;
+}  // namespace backend
+}  // namespace afx
 struct ResourceModule;
-using HWND = HWND__*;
-using HICON = HICON__*;
-using HCURSOR = HICON__*;  // as in Win32, a cursor is an icon with a hot spot
-using HMENU = HMENU__*;
-using HDC = HDC__*;
+using HWND = afx::backend::Window*;
+using HICON = afx::backend::Icon*;
+using HCURSOR = afx::backend::Icon*;  // as in Win32, a cursor is an icon with a hot spot
+using HMENU = afx::MenuData*;
+using HDC = afx::backend::PaintContext*;
 using HINSTANCE = const ResourceModule*;  // a module is its resources here
 
 struct RECT {

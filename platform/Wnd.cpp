@@ -1,9 +1,15 @@
 #include "platform/Wnd.h"
 
+#include <utility>
+
 #include "platform/Backend.h"
+#include "platform/DC.h"
 #include "platform/DataExchange.h"
 #include "platform/MainWindowRecord.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SystemMenu.h"
 #include "platform/WinApp.h"
+#include "platform/WindowTable.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
@@ -39,29 +45,28 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
     return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SYSCOMMAND:
-            // The low four bits of a system command are the window system's own.
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    SendMessage(WM_CLOSE);
-                    break;
-                case SC_MOVE:
-                    afx::backend::BeginSystemMove(m_hWnd);
-                    break;
-                default:
-                    break;
+            // The low four bits of a system command are the window system's
+            // own. Closing is the platform's; the rest is the window system's.
+            if ((wParam & 0xFFF0) == SC_CLOSE) {
+                SendMessage(WM_CLOSE);
+            } else {
+                afx::backend::DefaultSystemCommand(m_hWnd, static_cast<std::uint32_t>(wParam),
+                                                   lParam);
             }
             return 0;
         case WM_CLOSE:
             DestroyWindow();
             return 0;
         case WM_PAINT:
-            afx::backend::DefaultPaint(m_hWnd);
+            afx::backend::PaintDefault(m_hWnd);
             return 0;
         case WM_ICONERASEBKGND:
-            afx::backend::EraseIconBackground(m_hWnd, reinterpret_cast<HDC>(wParam));
+            if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+                dc->FillIconBackground(m_hWnd);
+            }
             return 1;
         default:
             return 0;
@@ -85,14 +90,31 @@ void CWnd::OnClose() {
 }
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
     CDataExchange exchange(this, bSaveAndValidate);
+    if (bSaveAndValidate && record != nullptr) {
+        record->rejectedControl = nullptr;
+    }
     DoDataExchange(&exchange);
+    if (!bSaveAndValidate) {
+        // The box just reported as unreadable shows its field now; it stays
+        // selected, for the user to type over.
+        record = afx::FindWindowRecord(m_hWnd);
+        if (record != nullptr && record->rejectedControl != nullptr) {
+            afx::backend::SelectAllText(std::exchange(record->rejectedControl, nullptr));
+        }
+    }
     if (!exchange.Failed()) {
         return TRUE;
     }
     MessageBox(exchange.FailurePrompt(), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    afx::backend::SetFocus(exchange.FailedControl());
+    afx::backend::FocusControl(exchange.FailedControl());
     afx::backend::SelectAllText(exchange.FailedControl());
+    if (bSaveAndValidate) {
+        if (afx::WindowRecord* after = afx::FindWindowRecord(m_hWnd)) {
+            after->rejectedControl = exchange.FailedControl();
+        }
+    }
     return FALSE;
 }
 
@@ -100,37 +122,59 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     HWND control = pParent ? pParent->GetDlgItemHandle(static_cast<int>(nID)) : nullptr;
-    if (control == nullptr) {
+    afx::WindowRecord* record = afx::FindWindowRecord(control);
+    if (record == nullptr) {
         return FALSE;
     }
-    afx::backend::AttachObject(control, this);
+    record->object = this;
     m_hWnd = control;
     return TRUE;
 }
 
 void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
-    afx::backend::SetWindowText(GetDlgItemHandle(nID), lpszString ? lpszString : "");
+    afx::backend::WriteText(GetDlgItemHandle(nID), lpszString ? lpszString : "");
 }
 
 HWND CWnd::GetDlgItemHandle(int nID) const {
-    return afx::backend::GetDlgItem(m_hWnd, nID);
+    return afx::FindControl(m_hWnd, nID);
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    return afx::backend::GetSystemMenu(m_hWnd, bRevert != FALSE);
+    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
+    if (record == nullptr || record->dialogTemplate == nullptr ||
+        (record->dialogTemplate->style & WS_SYSMENU) == 0) {
+        return nullptr;
+    }
+    if (record->systemMenu == nullptr || bRevert) {
+        record->systemMenu = std::make_unique<afx::MenuData>(afx::StandardSystemMenu(m_hWnd));
+        record->systemMenuObject = std::make_unique<CMenu>();
+        record->systemMenuObject->m_hMenu = record->systemMenu.get();
+        if (bRevert) {
+            afx::PublishProgramEntries(*record->systemMenu);
+        }
+    }
+    return bRevert ? nullptr : record->systemMenuObject.get();
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return afx::backend::SetIcon(m_hWnd, hIcon, bBigIcon != FALSE);
+    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    HICON& slot = bBigIcon ? record->bigIcon : record->smallIcon;
+    const HICON previous = std::exchange(slot, hIcon);
+    afx::backend::SetIcons(m_hWnd, record->bigIcon, record->smallIcon);
+    return previous;
 }
 
 BOOL CWnd::IsIconic() const {
-    return afx::backend::IsIconic(m_hWnd) ? TRUE : FALSE;
+    return afx::backend::IsMinimized(m_hWnd) ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect != nullptr) {
-        *lpRect = afx::backend::GetClientRect(m_hWnd);
+        const afx::backend::Size size = afx::backend::ClientSize(m_hWnd);
+        *lpRect = {0, 0, size.width, size.height};
     }
 }
 
@@ -139,19 +183,30 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
         CWinApp* app = AfxGetApp();
         lpszCaption = app && app->m_pszAppName ? app->m_pszAppName : "";
     }
-    return afx::backend::MessageBox(m_hWnd, lpszText ? lpszText : "", lpszCaption, nType);
+    return afx::ShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
 
 BOOL CWnd::DestroyWindow() {
-    if (m_hWnd == nullptr) {
+    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
+    if (record == nullptr) {
+        m_hWnd = nullptr;
         return FALSE;
     }
+    if (record->dialogTemplate == nullptr) {
+        // A control goes with its dialog; destroying one alone only lets go
+        // of its object.
+        record->object = nullptr;
+        m_hWnd = nullptr;
+        return TRUE;
+    }
+    if (record->opening || record->inModalRun) {
+        // The window is freed once its run is over: destroying it now only
+        // ends the run.
+        record->freeAfterRun = true;
+        afx::backend::EndModal(m_hWnd);
+        return TRUE;
+    }
     // The backend reports every attached object's end through WindowGone.
-    afx::backend::DestroyWindow(m_hWnd);
+    afx::backend::FreeWindow(m_hWnd);
     return TRUE;
-}
-
-void afx::WindowGone(CWnd& object) {
-    object.m_hWnd = nullptr;
-    MainWindowGone(object);
 }

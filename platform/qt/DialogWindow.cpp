@@ -1,34 +1,30 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPaintEvent>
 
-#include "platform/Backend.h"
-#include "platform/Wnd.h"
 #include "platform/qt/Window.h"
 
 namespace afx::backend {
 
-LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window == nullptr || window->object == nullptr) {
-        return 0;
-    }
-    return window->object->SendMessage(message, wParam, lParam);
+namespace {
+
+void ReportKey(Window* window, DialogKey key, QPoint point = {}) {
+    Event event;
+    event.kind = EventKind::Key;
+    event.key = key;
+    event.controlId = FocusedControlId(window);
+    event.point = {point.x(), point.y()};
+    afx::Deliver(window, event);
 }
 
-DialogWindow::DialogWindow(HWND handle, QWidget* owner) : QDialog(owner), m_handle(handle) {}
+}  // namespace
 
-int DialogWindow::DefaultButtonId() const {
-    for (const auto& child : m_handle->children) {
-        if (child->windowClass == kButtonClass &&
-            (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-            return child->id;
-        }
-    }
-    return IDOK;
-}
+DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {}
 
+// The keys of the dialog manager, reported whatever the control with the
+// focus; what each does is the platform's business.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
@@ -36,35 +32,32 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
             if (alt) {
-                ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+                ReportKey(m_window, DialogKey::SystemMenu, mapToGlobal(QPoint(0, 0)));
                 return;
             }
             break;
         case Qt::Key_F4:
-            if (alt && (m_handle->style & WS_SYSMENU)) {
-                Route(m_handle, WM_SYSCOMMAND, SC_CLOSE);
+            if (alt) {
+                ReportKey(m_window, DialogKey::Close);
                 return;
             }
             break;
         case Qt::Key_Escape:
             if (plain) {
-                Route(m_handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED));
+                ReportKey(m_window, DialogKey::Escape);
                 return;
             }
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A focused push button takes Enter itself; anywhere else Enter
-            // presses the default push button.
             if (plain) {
-                Route(m_handle, WM_COMMAND,
-                      MAKEWPARAM(static_cast<WORD>(DefaultButtonId()), BN_CLICKED));
+                ReportKey(m_window, DialogKey::Enter);
                 return;
             }
             break;
         case Qt::Key_F1:
             if (plain) {
-                Route(m_handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0));
+                ReportKey(m_window, DialogKey::Help);
                 return;
             }
             break;
@@ -76,48 +69,63 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-    ShowSystemMenu(event->globalPos());
-}
-
-void DialogWindow::ShowSystemMenu(const QPoint& globalPosition) {
-    CMenu* menu = GetSystemMenu(m_handle, false);
-    if (menu == nullptr || menu->m_hMenu == nullptr) {
-        return;
-    }
-    QMenu popup(this);
-    for (const MenuItem& item : menu->m_hMenu->items) {
-        if (item.flags & MF_SEPARATOR) {
-            popup.addSeparator();
-            continue;
-        }
-        QAction* action = popup.addAction(QString::fromStdString(item.text));
-        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
-    }
-    if (QAction* chosen = popup.exec(globalPosition)) {
-        Route(m_handle, WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toULongLong()));
-    }
+    Event report;
+    report.kind = EventKind::ContextMenu;
+    report.point = {event->globalPos().x(), event->globalPos().y()};
+    afx::Deliver(m_window, report);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-    // The window system's close request is the system command; whether the
-    // window goes is the dialog's decision.
+    // Whether the window goes is the dialog's decision.
     event->ignore();
-    Route(m_handle, WM_SYSCOMMAND, SC_CLOSE);
+    Event report;
+    report.kind = EventKind::CloseRequest;
+    afx::Deliver(m_window, report);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
-    m_handle->paintEvent = event;
-    if (m_handle->object != nullptr) {
-        Route(m_handle, WM_PAINT);
-    } else {
-        PaintDefault();
-    }
-    m_handle->paintEvent = nullptr;
+    m_window->paintEvent = event;
+    Event report;
+    report.kind = EventKind::Paint;
+    afx::Deliver(m_window, report);
+    m_window->paintEvent = nullptr;
 }
 
 void DialogWindow::PaintDefault() {
-    if (m_handle->paintEvent != nullptr) {
-        QDialog::paintEvent(m_handle->paintEvent);
+    if (m_window->paintEvent != nullptr) {
+        QDialog::paintEvent(m_window->paintEvent);
+    }
+}
+
+void RunModal(Window* dialog) {
+    if (dialog == nullptr || dialog->widget == nullptr) {
+        return;
+    }
+    QWidget* window = dialog->widget;
+    const QPointer<QWidget> owner = window->parentWidget();
+    const QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    QEventLoop loop;
+    dialog->modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    dialog->modalLoop = nullptr;
+    if (dialog->widget != nullptr) {
+        dialog->widget->hide();
+    }
+    if (owner != nullptr) {
+        owner->activateWindow();
+        if (ownerFocus != nullptr) {
+            ownerFocus->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void EndModal(Window* dialog) {
+    if (dialog != nullptr && dialog->modalLoop != nullptr) {
+        dialog->modalLoop->exit(0);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QFont>
 
 #include "platform/DialogUnits.h"
-#include "platform/Resources.h"
+#include "platform/ResourceData.h"
 
 class QPaintDevice;
 

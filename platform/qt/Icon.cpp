@@ -1,13 +1,10 @@
 #include "platform/qt/Icon.h"
 
+#include <QPixmap>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <utility>
 
-#include <QPixmap>
-
-#include "platform/Backend.h"
 #include "platform/Resources.h"
 
 namespace afx::backend {
@@ -83,20 +80,42 @@ QImage DecodeIconImage(std::span<const std::uint8_t> bits) {
     return image;
 }
 
-QImage IconImage(HICON icon, int size) {
-    if (icon == nullptr || icon->images.empty()) {
-        return {};
-    }
-    const QImage* best = &icon->images.front();
-    for (const QImage& image : icon->images) {
-        if (std::abs(image.width() - size) < std::abs(best->width() - size)) {
+namespace {
+
+// The closest of these images to the size.
+const QImage* Closest(const std::vector<QImage>& images, int size) {
+    const QImage* best = nullptr;
+    for (const QImage& image : images) {
+        if (best == nullptr || std::abs(image.width() - size) < std::abs(best->width() - size)) {
             best = &image;
         }
     }
-    return *best;
+    return best;
 }
 
-const QIcon& IconOf(HICON icon) {
+std::vector<QImage> DecodeAll(std::span<const std::span<const std::uint8_t>> images) {
+    std::vector<QImage> decoded;
+    for (const std::span<const std::uint8_t> bits : images) {
+        if (QImage image = DecodeIconImage(bits); !image.isNull()) {
+            decoded.push_back(std::move(image));
+        }
+    }
+    return decoded;
+}
+
+std::vector<std::unique_ptr<Icon>>& Icons() {
+    static std::vector<std::unique_ptr<Icon>> icons;
+    return icons;
+}
+
+}  // namespace
+
+QImage IconImage(const Icon* icon, int size) {
+    const QImage* best = icon ? Closest(icon->images, size) : nullptr;
+    return best ? *best : QImage();
+}
+
+const QIcon& IconOf(Icon* icon) {
     static const QIcon none;
     if (icon == nullptr) {
         return none;
@@ -109,30 +128,38 @@ const QIcon& IconOf(HICON icon) {
     return icon->icon;
 }
 
-HICON LoadIcon(HINSTANCE module, UINT id) {
-    // Like the window system's shared icons, a loaded icon lives as long as
-    // the program and loading it again gives the same handle.
-    static std::map<std::pair<HINSTANCE, UINT>, std::unique_ptr<HICON__>> loaded;
-    const auto key = std::make_pair(module, id);
-    if (const auto found = loaded.find(key); found != loaded.end()) {
-        return found->second.get();
-    }
-    const IconGroupResource* group = AfxFindIconGroup(module, id);
+QImage StaticIconImage(std::uint16_t groupId, int size) {
+    const HINSTANCE module = AfxGetResourceHandle();
+    const IconGroupResource* group = AfxFindIconGroup(module, groupId);
     if (group == nullptr) {
-        return nullptr;
+        return {};
     }
-    auto icon = std::make_unique<HICON__>();
+    std::vector<std::span<const std::uint8_t>> images;
     for (const IconGroupEntry& entry : group->entries) {
         if (const IconImageResource* image = AfxFindIconImage(module, entry.imageId)) {
-            if (QImage decoded = DecodeIconImage(image->bits); !decoded.isNull()) {
-                icon->images.push_back(std::move(decoded));
-            }
+            images.push_back(image->bits);
         }
     }
+    const std::vector<QImage> decoded = DecodeAll(images);
+    const QImage* best = Closest(decoded, size);
+    return best ? *best : QImage();
+}
+
+Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images) {
+    auto icon = std::make_unique<Icon>();
+    icon->images = DecodeAll(images);
     if (icon->images.empty()) {
         return nullptr;
     }
-    return loaded.emplace(key, std::move(icon)).first->second.get();
+    return Icons().emplace_back(std::move(icon)).get();
+}
+
+int IconSize() {
+    return kIconSize;
+}
+
+void FreeIcons() {
+    Icons().clear();
 }
 
 }  // namespace afx::backend

@@ -1,41 +1,54 @@
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
-#include "platform/Backend.h"
 #include "platform/qt/Window.h"
 
 namespace afx::backend {
 
 namespace {
 
-QMessageBox::Icon IconOf(UINT type) {
-    switch (type & 0xF0) {
-        case 0x10:
+QMessageBox::Icon QtIconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Error:
             return QMessageBox::Critical;
-        case 0x20:
+        case MessageIcon::Question:
             return QMessageBox::Question;
-        case 0x30:
+        case MessageIcon::Warning:
             return QMessageBox::Warning;
-        case 0x40:
+        case MessageIcon::Information:
             return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
+        case MessageIcon::None:
+            break;
     }
+    return QMessageBox::NoIcon;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-// Only the one-button box is used: every type shows a single "确定".
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    QWidget* parent = owner ? owner->widget.data() : nullptr;
-    QMessageBox box(IconOf(type), QString::fromUtf8(caption ? caption : ""),
-                    QString::fromUtf8(text ? text : ""), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-    return IDOK;
+void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
+                 std::string_view okText) {
+    const QPointer<QWidget> parent = owner ? owner->widget.data() : nullptr;
+    const QPointer<QWidget> ownerFocus = parent ? parent->focusWidget() : nullptr;
+    {
+        QMessageBox box(QtIconOf(icon), FromUtf8(caption), FromUtf8(text), QMessageBox::NoButton,
+                        parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* ok = box.addButton(FromUtf8(okText), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+    }
+    if (parent != nullptr) {
+        parent->activateWindow();
+        if (ownerFocus != nullptr) {
+            ownerFocus->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 }  // namespace afx::backend

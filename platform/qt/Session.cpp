@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/DesktopEntry.h"
 #include "platform/Diagnostics.h"
+#include "platform/qt/Icon.h"
 
 namespace afx::backend {
 
@@ -87,9 +89,7 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-}  // namespace
-
-struct GuiSession::Impl {
+struct Session {
     // Qt is given the program's name and nothing else: the command line
     // belongs to the program, and it takes no options, Qt's included.
     std::string name;
@@ -98,25 +98,53 @@ struct GuiSession::Impl {
     std::unique_ptr<QApplication> application;
 };
 
-GuiSession::GuiSession(const char* programPath) : m_impl(std::make_unique<Impl>()) {
+// The session that StartSession opened, if it opened one.
+std::unique_ptr<Session>& OpenedSession() {
+    static std::unique_ptr<Session> session;
+    return session;
+}
+
+}  // namespace
+
+// Qt cannot be asked whether it will find a window system: it finds out while
+// the application object is built, and a failure ends the process there
+// (FailNoDisplay, from the held fatal message). So StartSession never returns
+// false here.
+bool StartSession(const char* programPath, std::string&) {
     if (QCoreApplication::instance() != nullptr) {
-        return;
+        return true;
     }
-    m_impl->name = programPath ? programPath : "orvelin";
-    m_impl->argv[0] = m_impl->name.data();
+    auto session = std::make_unique<Session>();
+    session->name = programPath ? programPath : "orvelin";
+    session->argv[0] = session->name.data();
     {
         StartupMessages startup;
-        m_impl->application = std::make_unique<QApplication>(m_impl->argc, m_impl->argv);
+        session->application = std::make_unique<QApplication>(session->argc, session->argv);
     }
     if (const char* desktopEntry = DesktopEntryName(); desktopEntry != nullptr) {
         QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     }
+    OpenedSession() = std::move(session);
+    return true;
 }
 
-GuiSession::~GuiSession() = default;
+void EndSession() {
+    FreeIcons();
+    OpenedSession().reset();
+}
 
-int RunMessageLoop() {
-    return QCoreApplication::instance() ? QApplication::exec() : 0;
+int RunEventLoop() {
+    if (QCoreApplication::instance() == nullptr) {
+        return 0;
+    }
+    // The loop ends when the platform says so, not when Qt sees the last
+    // window close.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    return QApplication::exec();
+}
+
+void QuitEventLoop(int status) {
+    QCoreApplication::exit(status);
 }
 
 }  // namespace afx::backend

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QWindow>
 #include <limits>
+#include <utility>
 
-#include "platform/Backend.h"
+#include "platform/DialogUnits.h"
 #include "platform/IconSize.h"
-#include "platform/Wnd.h"
+#include "platform/MnemonicText.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
 #include "platform/qt/Icon.h"
@@ -18,29 +20,17 @@ namespace afx::backend {
 
 namespace {
 
-// A static text without SS_NOPREFIX takes '&' as the mark of a mnemonic
-// and "&&" as a literal ampersand; mnemonics of static texts lead nowhere
-// here, so the mark is dropped.
-QString StaticDisplayText(const QString& source, DWORD style) {
-    if (style & SS_NOPREFIX) {
-        return source;
-    }
-    QString shown;
-    shown.reserve(source.size());
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        if (source[i] == u'&') {
-            if (i + 1 < source.size() && source[i + 1] == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += source[i];
-    }
-    return shown;
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Qt::WindowFlags FlagsOf(DWORD style) {
+// A static text shows its template text without the mnemonic marks:
+// mnemonics of static texts lead nowhere here.
+QString StaticText(std::string_view text, std::uint32_t style) {
+    return QString::fromStdString(afx::StaticDisplayText(text, style));
+}
+
+Qt::WindowFlags FlagsOf(std::uint32_t style) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION) {
         flags |= Qt::WindowTitleHint;
@@ -66,13 +56,16 @@ QRect PixelRect(const DialogItemTemplate& item, DialogBaseUnits base) {
             DialogUnitsToPixelsX(item.cx, base), DialogUnitsToPixelsY(item.cy, base)};
 }
 
-QWidget* CreateButton(const DialogItemTemplate& item, QWidget* parent, HWND dialog, HWND control) {
+QWidget* CreateButton(const DialogItemTemplate& item, QWidget* parent, Window* dialog) {
     auto* button = new QPushButton(QString::fromUtf8(item.text ? item.text : ""), parent);
     button->setAutoDefault(true);
     button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-    const WORD id = static_cast<WORD>(item.id);
-    QObject::connect(button, &QPushButton::clicked, button, [dialog, control, id] {
-        Route(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    const int id = item.id;
+    QObject::connect(button, &QPushButton::clicked, button, [dialog, id] {
+        Event event;
+        event.kind = EventKind::Clicked;
+        event.controlId = id;
+        afx::Deliver(dialog, event);
     });
     return button;
 }
@@ -95,56 +88,38 @@ QWidget* CreateStatic(const DialogItemTemplate& item, QWidget* parent) {
     label->setContentsMargins(0, 0, 0, 0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if ((item.style & SS_TYPEMASK) == SS_ICON) {
-        const HICON icon = LoadIcon(AfxGetResourceHandle(), item.titleOrdinal);
-        label->setPixmap(QPixmap::fromImage(IconImage(icon, kIconSize)));
+        label->setPixmap(QPixmap::fromImage(StaticIconImage(item.titleOrdinal, kIconSize)));
         return label;
     }
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setText(StaticDisplayText(QString::fromUtf8(item.text ? item.text : ""), item.style));
+    label->setText(StaticText(item.text ? item.text : "", item.style));
     return label;
 }
 
-// An edit box is announced by the static text that stands above it.
-void NameEditsByLabels(HWND dialog, const DialogTemplate& dialogTemplate) {
-    const auto& items = dialogTemplate.items;
-    for (std::size_t e = 0; e < items.size(); ++e) {
-        if (items[e].windowClass != kEditClass) {
-            continue;
-        }
-        const DialogItemTemplate& edit = items[e];
-        std::size_t best = items.size();
-        for (std::size_t s = 0; s < items.size(); ++s) {
-            const DialogItemTemplate& label = items[s];
-            const bool overlaps = label.x < edit.x + edit.cx && edit.x < label.x + label.cx;
-            if (label.windowClass != kStaticClass || !overlaps || label.y + label.cy > edit.y) {
-                continue;
-            }
-            if (best == items.size() || label.y + label.cy > items[best].y + items[best].cy) {
-                best = s;
-            }
-        }
-        if (best == items.size()) {
-            continue;
-        }
-        auto* label = qobject_cast<QLabel*>(dialog->children[best]->widget.data());
-        QWidget* box = dialog->children[e]->widget.data();
-        if (label != nullptr && box != nullptr) {
-            box->setAccessibleName(label->text());
-            label->setBuddy(box);
+void FocusFirstTabStop(Window* dialog) {
+    for (const auto& control : dialog->children) {
+        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
+            (control->style & WS_DISABLED) == 0 && control->widget != nullptr) {
+            control->widget->setFocus(Qt::TabFocusReason);
+            return;
         }
     }
 }
 
 }  // namespace
 
-bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND owner) {
+int FocusedControlId(Window* dialog) {
+    const Window* control = FocusedControl(dialog);
+    return control ? control->id : 0;
+}
+
+Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
     // Without a window-system session there is nothing to make a widget in.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        return false;
+        return nullptr;
     }
-    auto handle = std::make_unique<HWND__>();
-    handle->object = &dialog;
+    auto handle = std::make_unique<Window>();
     handle->style = dialogTemplate.style;
 
     auto* window = new DialogWindow(handle.get(), owner ? owner->widget.data() : nullptr);
@@ -159,15 +134,14 @@ bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND
 
     QWidget* previousTabStop = nullptr;
     for (const DialogItemTemplate& item : dialogTemplate.items) {
-        auto control = std::make_unique<HWND__>();
+        auto control = std::make_unique<Window>();
         control->parent = handle.get();
         control->id = item.id;
         control->style = item.style;
-        control->windowClass = item.windowClass;
         QWidget* widget = nullptr;
         switch (item.windowClass) {
             case kButtonClass:
-                widget = CreateButton(item, window, handle.get(), control.get());
+                widget = CreateButton(item, window, handle.get());
                 break;
             case kEditClass:
                 widget = CreateEdit(item, window);
@@ -197,100 +171,45 @@ bool CreateDialogWindow(CWnd& dialog, const DialogTemplate& dialogTemplate, HWND
         control->widget = widget;
         handle->children.push_back(std::move(control));
     }
-    NameEditsByLabels(handle.get(), dialogTemplate);
 
-    dialog.m_hWnd = handle.release();
-    return true;
+    // As the window system sends WM_INITDIALOG during creation.
+    Window* dialog = handle.release();
+    Event init;
+    init.kind = EventKind::Init;
+    init.param = param;
+    if (afx::Deliver(dialog, init) != 0) {
+        FocusFirstTabStop(dialog);
+    }
+    return dialog;
 }
 
-void DestroyWindow(HWND window) {
-    if (window == nullptr) {
+Window* ControlAt(Window* dialog, std::size_t index) {
+    if (dialog == nullptr || index >= dialog->children.size()) {
+        return nullptr;
+    }
+    return dialog->children[index].get();
+}
+
+void FreeWindow(Window* dialog) {
+    if (dialog == nullptr || dialog->parent != nullptr) {
         return;
     }
-    if (window->parent != nullptr) {
-        // Controls go with their dialog; destroying one alone only lets go
-        // of its object.
-        if (window->object != nullptr) {
-            CWnd* object = window->object;
-            window->object = nullptr;
-            WindowGone(*object);
-        }
+    if (dialog->modalLoop != nullptr) {
+        // Not while the modal run on the stack still uses the window (the
+        // platform never asks so): the run ends, and the window stays for
+        // the caller of RunModal to free.
+        dialog->modalLoop->exit(0);
         return;
     }
-    if (window->modalLoop != nullptr) {
-        // The modal run on the stack still uses the window: end the run
-        // only; the one who runs it destroys the window once it is over.
-        window->modalLoop->exit(0);
-        return;
-    }
-    std::unique_ptr<HWND__> owned(window);
+    std::unique_ptr<Window> owned(dialog);
     for (const auto& control : owned->children) {
-        if (CWnd* object = std::exchange(control->object, nullptr)) {
-            WindowGone(*object);
-        }
+        afx::WindowGone(control.get());
     }
-    if (CWnd* object = std::exchange(owned->object, nullptr)) {
-        WindowGone(*object);
-    }
+    afx::WindowGone(owned.get());
     delete owned->widget.data();
 }
 
-void RunModalLoop(HWND dialog) {
-    if (dialog == nullptr || dialog->widget == nullptr) {
-        return;
-    }
-    QWidget* window = dialog->widget;
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    QEventLoop loop;
-    dialog->modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    dialog->modalLoop = nullptr;
-    if (dialog->widget != nullptr) {
-        dialog->widget->hide();
-    }
-}
-
-void EndModalLoop(HWND dialog) {
-    if (dialog != nullptr && dialog->modalLoop != nullptr) {
-        dialog->modalLoop->exit(0);
-    }
-}
-
-void FocusFirstTabStop(HWND dialog) {
-    if (dialog == nullptr) {
-        return;
-    }
-    for (const auto& control : dialog->children) {
-        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
-            (control->style & WS_DISABLED) == 0 && control->widget != nullptr) {
-            control->widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-HWND GetDlgItem(HWND dialog, int id) {
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    for (const auto& control : dialog->children) {
-        if (control->id == id) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-void AttachObject(HWND window, CWnd* object) {
-    if (window != nullptr) {
-        window->object = object;
-    }
-}
-
-std::string GetWindowText(HWND window) {
+std::string ReadText(Window* window) {
     if (window == nullptr || window->widget == nullptr) {
         return {};
     }
@@ -308,41 +227,43 @@ std::string GetWindowText(HWND window) {
     return text.toStdString();
 }
 
-void SetWindowText(HWND window, std::string_view text) {
+void WriteText(Window* window, std::string_view text) {
     if (window == nullptr || window->widget == nullptr) {
         return;
     }
     QWidget* widget = window->widget;
-    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // A box whose whole text is selected (one just reported as not a
-        // number) stays so, for the user to type over; any other shows the
-        // start of its new text. An empty box has nothing to select, so one
-        // reported empty is known by its having the focus.
-        const bool allSelected = edit->selectedText() == edit->text() &&
-                                 (edit->hasSelectedText() || edit->window()->focusWidget() == edit);
-        edit->setText(SingleLineText(value));
-        if (allSelected) {
-            edit->selectAll();
-        } else {
-            edit->setCursorPosition(0);
-        }
+        edit->setText(SingleLineText(FromUtf8(text)));
+        edit->setCursorPosition(0);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->setText(value);
+        button->setText(FromUtf8(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(StaticDisplayText(value, window->style));
+        label->setText(StaticText(text, window->style));
     } else {
-        widget->setWindowTitle(value);
+        widget->setWindowTitle(FromUtf8(text));
     }
 }
 
-void SetFocus(HWND window) {
-    if (window != nullptr && window->widget != nullptr) {
-        window->widget->setFocus(Qt::OtherFocusReason);
+void FocusControl(Window* control) {
+    if (control != nullptr && control->widget != nullptr) {
+        control->widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void SelectAllText(HWND edit) {
+Window* FocusedControl(Window* dialog) {
+    if (dialog == nullptr || dialog->widget == nullptr) {
+        return nullptr;
+    }
+    const QWidget* focus = dialog->widget->focusWidget();
+    for (const auto& control : dialog->children) {
+        if (focus != nullptr && control->widget == focus) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void SelectAllText(Window* edit) {
     if (edit == nullptr) {
         return;
     }
@@ -351,57 +272,48 @@ void SelectAllText(HWND edit) {
     }
 }
 
-CMenu* GetSystemMenu(HWND window, bool revert) {
-    if (window == nullptr || window->parent != nullptr || (window->style & WS_SYSMENU) == 0) {
-        return nullptr;
+void SetAccessibleName(Window* control, std::string_view name, Window* label) {
+    if (control == nullptr || control->widget == nullptr) {
+        return;
     }
-    if (window->systemMenu == nullptr || revert) {
-        // The entries a fixed-size window without minimize or maximize box has.
-        window->systemMenu = std::make_unique<HMENU__>(HMENU__{{
-            {MF_STRING, SC_MOVE, "移动(&M)"},
-            {MF_STRING, SC_CLOSE, "关闭(&C)\tAlt+F4"},
-        }});
-        window->systemMenuObject = std::make_unique<CMenu>();
-        window->systemMenuObject->m_hMenu = window->systemMenu.get();
+    control->widget->setAccessibleName(FromUtf8(name));
+    if (label != nullptr) {
+        if (auto* text = qobject_cast<QLabel*>(label->widget.data())) {
+            text->setBuddy(control->widget);
+        }
     }
-    return revert ? nullptr : window->systemMenuObject.get();
 }
 
-HICON SetIcon(HWND window, HICON icon, bool big) {
+void SetIcons(Window* window, Icon* big, Icon* small) {
     if (window == nullptr || window->widget == nullptr) {
-        return nullptr;
+        return;
     }
-    HICON& slot = big ? window->bigIcon : window->smallIcon;
-    const HICON previous = std::exchange(slot, icon);
     // Qt keeps one icon of several sizes for a window: the big one leads.
-    window->widget->setWindowIcon(IconOf(window->bigIcon ? window->bigIcon : window->smallIcon));
-    return previous;
+    window->widget->setWindowIcon(IconOf(big ? big : small));
 }
 
-bool IsIconic(HWND window) {
+bool IsMinimized(Window* window) {
     return window != nullptr && window->widget != nullptr && window->widget->isMinimized();
 }
 
-RECT GetClientRect(HWND window) {
+Size ClientSize(Window* window) {
     if (window == nullptr || window->widget == nullptr) {
-        return {0, 0, 0, 0};
+        return {};
     }
-    return {0, 0, window->widget->width(), window->widget->height()};
+    return {window->widget->width(), window->widget->height()};
 }
 
-void DefaultPaint(HWND window) {
-    if (window == nullptr) {
+void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t) {
+    if (window == nullptr || window->widget == nullptr) {
         return;
     }
-    if (auto* dialog = dynamic_cast<DialogWindow*>(window->widget.data())) {
-        dialog->PaintDefault();
-    }
-}
-
-void BeginSystemMove(HWND window) {
-    if (window != nullptr && window->widget != nullptr && window->widget->windowHandle()) {
+    if ((command & 0xFFF0) == SC_MOVE && window->widget->windowHandle() != nullptr) {
         window->widget->windowHandle()->startSystemMove();
     }
 }
+
+// The system menu here is the platform's popup (ShowPopupMenu): there is no
+// menu of the window system's to add the entries to.
+void SetSystemMenuEntries(Window*, std::span<const MenuEntry>) {}
 
 }  // namespace afx::backend

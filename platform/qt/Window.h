@@ -1,53 +1,40 @@
 #pragma once
 
-// What a window handle is in the Qt backend.
+// What a window is in the Qt backend: the widget, and what the backend needs
+// to know of it. Everything the program sees of a window is portable and
+// kept above the backend.
 
 #include <QDialog>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/Menu.h"
-#include "platform/Resources.h"
+#include "platform/Backend.h"
 
-class CWnd;
 class QEventLoop;
 class QPaintEvent;
 
-struct HWND__ {
-    QPointer<QWidget> widget;
-    CWnd* object = nullptr;  // the attached object, if any
-    HWND__* parent = nullptr;
-    int id = 0;
-    DWORD style = 0;
-    WORD windowClass = 0;
-    std::vector<std::unique_ptr<HWND__>> children;  // a dialog's controls, in template order
-
-    // Top-level windows only.
-    std::unique_ptr<HMENU__> systemMenu;  // made when first asked for
-    std::unique_ptr<CMenu> systemMenuObject;
-    HICON bigIcon = nullptr;
-    HICON smallIcon = nullptr;
-    QEventLoop* modalLoop = nullptr;
-    QPaintEvent* paintEvent = nullptr;  // while WM_PAINT is being handled
-};
-
 namespace afx::backend {
 
-// Sends a message to the object attached to a window, if any.
-LRESULT Route(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+struct Window {
+    QPointer<QWidget> widget;
+    Window* parent = nullptr;  // a control's dialog
+    int id = 0;
+    std::uint32_t style = 0;
+    std::vector<std::unique_ptr<Window>> children;  // a dialog's controls, in template order
 
-// The window of a dialog: turns Qt's events into the messages the dialog's
-// message map takes.
+    // Dialogs only.
+    QEventLoop* modalLoop = nullptr;
+    QPaintEvent* paintEvent = nullptr;  // while a Paint event is being delivered
+};
+
+// The window of a dialog: reports Qt's events as the dialog manager's.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(HWND handle, QWidget* owner);
+    DialogWindow(Window* window, QWidget* owner);
 
     void PaintDefault();
-    int DefaultButtonId() const;
-    // Shows the system menu as a popup; a chosen entry is sent as a system
-    // command.
-    void ShowSystemMenu(const QPoint& globalPosition);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -56,7 +43,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND m_handle;
+    Window* m_window;
 };
+
+// The identifier of the control of this dialog that has the focus, or 0.
+int FocusedControlId(Window* dialog);
 
 }  // namespace afx::backend

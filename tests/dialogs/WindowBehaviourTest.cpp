@@ -14,7 +14,7 @@
 
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
-#include "platform/Backend.h"
+#include "platform/DC.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -299,8 +299,8 @@ TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
             for (const Case& height : cases) {
                 window->setFixedSize(width.size, height.size);
                 dialog.SendMessage(WM_PAINT);
-                using Op = afx::backend::PaintOperation;
-                EXPECT_EQ(afx::backend::LastPaintRecord(),
+                using Op = afx::PaintOperation;
+                EXPECT_EQ(afx::LastPaintRecord(),
                           (std::vector<Op>{
                               {Op::Kind::EraseIconBackground, 0, 0, nullptr},
                               {Op::Kind::DrawIcon, width.offset, height.offset, dialog.m_hIcon}}))

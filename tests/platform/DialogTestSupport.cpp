@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QTest>
 
-#include "platform/qt/Window.h"
+#include "platform/qt/WidgetAccess.h"
 #include "tests/support/GuiTest.h"
 
 namespace platformtest {
@@ -20,12 +19,11 @@ CDialogTestApp& TestApp() {
 }
 
 QWidget* DialogWidget(const CWnd& dialog) {
-    return dialog.m_hWnd ? dialog.m_hWnd->widget.data() : nullptr;
+    return afx::backend::WidgetOf(dialog.m_hWnd);
 }
 
 QWidget* ControlWidget(const CWnd& dialog, int id) {
-    const HWND control = dialog.GetDlgItemHandle(id);
-    return control ? control->widget.data() : nullptr;
+    return afx::backend::WidgetOf(dialog.GetDlgItemHandle(id));
 }
 
 INT_PTR RunDialog(CDialog& dialog, const QString& caption,
@@ -35,8 +33,7 @@ INT_PTR RunDialog(CDialog& dialog, const QString& caption,
         inside(window);
         // A step cut short by a failed assertion would leave the run
         // waiting for the watchdog: end it here instead.
-        const HWND handle = dialog.m_hWnd;
-        if (handle != nullptr && handle->modalLoop != nullptr && handle->modalLoop->isRunning()) {
+        if (afx::backend::ModalLoopRunning(dialog.m_hWnd)) {
             ADD_FAILURE() << "the dialog was left open";
             dialog.EndDialog(-2);
         }
