@@ -122,6 +122,16 @@ for entry in '"Managed"="N"' '"Decorated"="N"' '"\x5b8b\x4f53"="AR PL UMing CN"'
     fi
 done
 
+# What the font mapper picks by name: the Song face under both its names,
+# and Wine's own Tahoma from the prefix's fonts.
+fonts=$(wine "$dir/tests/wine/font_probe.exe" 宋体 SimSun Tahoma | tr -d '\r')
+for expected in $'宋体\t.*AR PL UMing CN' $'SimSun\t.*AR PL UMing CN' $'Tahoma\tWine Tahoma'; do
+    if ! grep -q "^$expected" <<<"$fonts"; then
+        printf '   the font mapper gives:\n%s\n' "$fonts"
+        failed "the Wine prefix's fonts"
+    fi
+done
+
 echo "-- windows: tests under Wine"
 if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >>"$log" 2>&1; then
     sed -n '/Start/,$p' "$log" | tail -n 60
