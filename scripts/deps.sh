@@ -11,6 +11,7 @@ packages=(
     fonts-arphic-uming
     libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev
+    xvfb xauth
     "$@"
 )
 

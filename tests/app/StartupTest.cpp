@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <string>
 
 #include "app/Orvelin.h"
 #include "platform/AppModule.h"
@@ -36,10 +37,15 @@ TEST(Startup, TakesNoOptionsAndEndsWithStatusZeroWhenTheDialogIsCancelled) {
     g_script = &script;
     qAddPreRoutine(StartScript);
 
-    // Qt's own options among them: none may reach Qt.
+    // Qt's own options among them: none may reach Qt. The platform option
+    // names another platform than the one the test runs on.
+    const QString environmentPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool onXcb = environmentPlatform == QStringLiteral("xcb");
     char program[] = "orvelin";
     char platformOption[] = "-platform";
-    char platformName[] = "xcb";
+    char xcb[] = "xcb";
+    char offscreen[] = "offscreen";
+    char* platformName = onXcb ? offscreen : xcb;
     char reverse[] = "-reverse";
     char other[] = "--turns=12 and more";
     char* argv[] = {program, platformOption, platformName, reverse, other, nullptr};
@@ -49,9 +55,10 @@ TEST(Startup, TakesNoOptionsAndEndsWithStatusZeroWhenTheDialogIsCancelled) {
 
     EXPECT_TRUE(script.Done()) << script.Pending();
     EXPECT_EQ(arguments, QStringList{QStringLiteral("orvelin")});
-    EXPECT_EQ(platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(platform, environmentPlatform);
     EXPECT_EQ(direction, Qt::LeftToRight);
-    EXPECT_STREQ(theApp.m_lpCmdLine, "-platform xcb -reverse \"--turns=12 and more\"");
+    EXPECT_EQ(std::string(theApp.m_lpCmdLine),
+              std::string("-platform ") + platformName + " -reverse \"--turns=12 and more\"");
     EXPECT_STREQ(theApp.m_pszAppName, "Orvelin");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     // The platform's window-system session has ended with the program.
