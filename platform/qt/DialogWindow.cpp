@@ -28,20 +28,7 @@ DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_w
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
-    const bool alt = modifiers == Qt::AltModifier;
     switch (event->key()) {
-        case Qt::Key_Space:
-            if (alt) {
-                ReportKey(m_window, DialogKey::SystemMenu, mapToGlobal(QPoint(0, 0)));
-                return;
-            }
-            break;
-        case Qt::Key_F4:
-            if (alt) {
-                ReportKey(m_window, DialogKey::Close);
-                return;
-            }
-            break;
         case Qt::Key_Escape:
             if (plain) {
                 ReportKey(m_window, DialogKey::Escape);
@@ -66,6 +53,11 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     }
     // Not QDialog's handling: it would close the dialog on its own.
     QWidget::keyPressEvent(event);
+}
+
+// The system keys come before any control sees them (SystemKeys.cpp).
+void DialogWindow::TakeSystemKey(DialogKey key) {
+    ReportKey(m_window, key, key == DialogKey::SystemMenu ? mapToGlobal(QPoint(0, 0)) : QPoint());
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {

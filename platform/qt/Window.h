@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/qt/SystemKeys.h"
 
 class QEventLoop;
 class QPaintEvent;
@@ -30,11 +31,12 @@ struct Window {
 };
 
 // The window of a dialog: reports Qt's events as the dialog manager's.
-class DialogWindow : public QDialog {
+class DialogWindow : public QDialog, public SystemKeyWindow {
 public:
     DialogWindow(Window* window, QWidget* owner);
 
     void PaintDefault();
+    void TakeSystemKey(DialogKey key) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -11,10 +11,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
 #include "platform/DC.h"
+#include "platform/qt/WidgetAccess.h"
+#include "tests/support/Answerer.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 using guitest::ButtonWithText;
 using guitest::EditAt;
 using guitest::ModalScript;
+using guitest::PressKeyInWindow;
 
 const QString kCaption = QStringLiteral("Orvelin");
 const QString kAboutCaption = QStringLiteral("关于 Orvelin");
@@ -63,6 +68,18 @@ protected:
         const INT_PTR result = dialog.DoModal();
         EXPECT_TRUE(script.Done()) << script.Pending();
         return result;
+    }
+
+    // A step for the main dialog that ends it if the step did not: an
+    // assertion that fails in the step must not leave the run waiting.
+    ModalScript::Step Guarded(ModalScript::Step step) {
+        return [this, step = std::move(step)](QWidget* window) {
+            step(window);
+            if (afx::backend::ModalLoopRunning(dialog.m_hWnd)) {
+                ADD_FAILURE() << "the dialog was left open";
+                dialog.EndDialog(-2);
+            }
+        };
     }
 
     // Types a design into the boxes, so that the tests can see that nothing
@@ -213,6 +230,267 @@ TEST_F(WindowBehaviour, AltSpaceShowsTheSystemMenuWhoseAboutEntryOpensTheAboutBo
     EXPECT_EQ(entries,
               (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Orvelin(&A)..."}));
     EXPECT_TRUE(aboutOpened);
+}
+
+// The system keys belong to the window: the control with the focus never
+// sees them, though a push button would take Alt+Space as Space and an edit
+// box would type a space over its selection.
+struct SystemKeyCase {
+    const char* name;
+    QWidget* (*control)(QWidget* window);
+
+    friend void PrintTo(const SystemKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SystemKeysWithTheFocusOn : public WindowBehaviour,
+                                 public testing::WithParamInterface<SystemKeyCase> {};
+
+TEST_P(SystemKeysWithTheFocusOn, OpenTheSystemMenuAndCloseTheDialogAndReachNoControl) {
+    guitest::Answerer answerer;  // a message box that comes is a failure, not a hang
+    ModalScript script;
+    int menus = 0;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      TypeDesign(window);
+                      QWidget* control = GetParam().control(window);
+                      ASSERT_NE(control, nullptr);
+                      control->setFocus(Qt::TabFocusReason);
+                      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                          edit->selectAll();
+                      }
+                      const std::vector<QString> before = BoxTexts(window);
+                      PressKeyInWindow(window, Qt::Key_Space, Qt::AltModifier);
+                      EXPECT_EQ(menus, 1);
+                      EXPECT_EQ(BoxTexts(window), before);
+                      EXPECT_EQ(window->focusWidget(), control);
+                      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                          EXPECT_EQ(edit->selectedText(), edit->text());
+                      }
+                      EXPECT_TRUE(answerer.Prompts().empty());
+                      EXPECT_TRUE(window->isVisible());
+                      PressKeyInWindow(window, Qt::Key_F4, Qt::AltModifier);
+                  }))
+        .OnPopupMenu([&](QMenu* menu) {
+            ++menus;
+            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4", "-",
+                                                              "关于 Orvelin(&A)..."}));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_TRUE(answerer.Prompts().empty());
+    ExpectFieldsUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SystemKeysWithTheFocusOn,
+    testing::Values(SystemKeyCase{"EditBox", [](QWidget* w) -> QWidget* { return EditAt(w, 2); }},
+                    SystemKeyCase{"ResultBox", [](QWidget* w) -> QWidget* { return EditAt(w, 7); }},
+                    SystemKeyCase{"HelpButton",
+                                  [](QWidget* w) -> QWidget* { return ButtonWithText(w, "帮助"); }},
+                    SystemKeyCase{"CancelButton",
+                                  [](QWidget* w) -> QWidget* { return ButtonWithText(w, "取消"); }},
+                    SystemKeyCase{
+                        "CalculateButton",
+                        [](QWidget* w) -> QWidget* { return ButtonWithText(w, "计算结果"); }}),
+    [](const testing::TestParamInfo<SystemKeyCase>& info) { return info.param.name; });
+
+// Ends a modal window that a key should have ended, after a pause: so that a
+// test whose key did nothing fails instead of hanging.
+void CloseLaterIfStillOpen(QWidget* window, const char* key) {
+    QTimer::singleShot(200, [window = QPointer<QWidget>(window), key] {
+        if (window != nullptr && window->isVisible()) {
+            ADD_FAILURE() << key << " left " << window->windowTitle().toStdString() << " open";
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+    });
+}
+
+TEST_F(WindowBehaviour, InTheAboutBoxAltSpaceOpensItsSystemMenuAndAltF4ClosesIt) {
+    ModalScript script;
+    int menus = 0;
+    bool aboutStillOpen = false;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnWindow(kAboutCaption,
+                  [&](QWidget* about) {
+                      EXPECT_EQ(about->focusWidget(), ButtonWithText(about, "确定"));
+                      PressKeyInWindow(about, Qt::Key_Space, Qt::AltModifier);
+                      aboutStillOpen = about->isVisible();
+                      PressKeyInWindow(about, Qt::Key_F4, Qt::AltModifier);
+                      CloseLaterIfStillOpen(about, "Alt+F4");
+                  })
+        .OnPopupMenu([&](QMenu* menu) {
+            ++menus;
+            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4"}));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(aboutStillOpen) << "Alt+Space pressed 确定";
+}
+
+// The three message boxes of the program, each opened from the main dialog.
+struct MessageBoxCase {
+    const char* name;
+    void (*open)(QWidget* window);
+    const char* text;
+
+    friend void PrintTo(const MessageBoxCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const MessageBoxCase kMessageBoxes[] = {
+    {"HelpMessage",
+     [](QWidget* w) { PressKeyInWindow(w, Qt::Key_Return); },  // the focus is on 帮助
+     "有问题请发Email：orvelin@example.com或直接联系本程序作者;"
+     "多谢大家使用，我编这个目的是帮助大家设计变压器更方便"},
+    {"F1Message", [](QWidget* w) { PressKeyInWindow(w, Qt::Key_F1); }, "本程序没有帮助文件。"},
+    {"Prompt",
+     [](QWidget* w) {
+         EditAt(w, 1)->setText(QStringLiteral("abc"));
+         ButtonWithText(w, QStringLiteral("计算结果"))->click();
+     },
+     "请输入一个数字。"},
+};
+
+class MessageBoxKeys : public WindowBehaviour,
+                       public testing::WithParamInterface<MessageBoxCase> {};
+
+// A message box's close command answers it as its close box does.
+TEST_P(MessageBoxKeys, AltSpaceOpensItsSystemMenuAndAltF4ClosesIt) {
+    ModalScript script;
+    int menus = 0;
+    int boxes = 0;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      GetParam().open(window);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnMessageBox([&](QMessageBox* box) {
+            ++boxes;
+            EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
+            PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
+            EXPECT_TRUE(box->isVisible()) << "Alt+Space pressed 确定";
+            PressKeyInWindow(box, Qt::Key_F4, Qt::AltModifier);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "Alt+F4 left the box open";
+                box->buttons().front()->click();
+            }
+        })
+        .OnPopupMenu([&](QMenu* menu) {
+            ++menus;
+            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4"}));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_P(MessageBoxKeys, CloseInItsSystemMenuClosesIt) {
+    ModalScript script;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      GetParam().open(window);
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnMessageBox([&](QMessageBox* box) {
+            PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the menu's Close left the box open";
+                box->buttons().front()->click();
+            }
+        })
+        .OnPopupMenu([&](QMenu* menu) { Choose(menu, QStringLiteral("关闭(&C)\tAlt+F4")); });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxKeys, testing::ValuesIn(kMessageBoxes),
+                         [](const testing::TestParamInfo<MessageBoxCase>& info) {
+                             return info.param.name;
+                         });
+
+// Whether a window manager runs or not, a closed modal box leaves its owner
+// active, with the focus where it was or where the exchange put it, and
+// typed keys go there.
+TEST_F(WindowBehaviour, AfterTheHelpMessageTheDialogTakesTheKeysAgain) {
+    ModalScript script;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      QWidget* help = ButtonWithText(window, QStringLiteral("帮助"));
+                      ASSERT_TRUE(guitest::WaitUntilActive(window));
+                      ASSERT_EQ(QApplication::focusWidget(), help);
+                      PressKeyInWindow(window, Qt::Key_Return);
+                      ASSERT_TRUE(guitest::WaitUntilActive(window))
+                          << "active: " << QApplication::activeWindow()
+                          << ", focus window: " << QGuiApplication::focusWindow();
+                      EXPECT_EQ(QApplication::focusWidget(), help);
+                      EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Tab));
+                      EXPECT_EQ(QApplication::focusWidget(), ButtonWithText(window, "取消"));
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnMessageBox([&](QMessageBox* box) {
+            EXPECT_TRUE(guitest::WaitUntilActive(box));
+            EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
+            if (box->isVisible()) {
+                ADD_FAILURE() << "Enter left the box open";
+                box->buttons().front()->click();
+            }
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+TEST_F(WindowBehaviour, AfterThePromptTheRejectedBoxTakesWhatIsTyped) {
+    ModalScript script;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      TypeDesign(window);
+                      QLineEdit* frequency = EditAt(window, 1);
+                      frequency->setText(QStringLiteral("abc"));
+                      QWidget* calculate = ButtonWithText(window, QStringLiteral("计算结果"));
+                      calculate->setFocus(Qt::TabFocusReason);
+                      ASSERT_TRUE(guitest::WaitUntilActive(window));
+                      PressKeyInWindow(window, Qt::Key_Return);
+                      ASSERT_TRUE(guitest::WaitUntilActive(window))
+                          << "active: " << QApplication::activeWindow()
+                          << ", focus window: " << QGuiApplication::focusWindow();
+                      EXPECT_EQ(QApplication::focusWidget(), frequency);
+                      EXPECT_EQ(frequency->selectedText(), frequency->text());
+                      EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("60")));
+                      EXPECT_EQ(frequency->text(), QStringLiteral("60"));
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnMessageBox([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), QStringLiteral("请输入一个数字。"));
+            box->buttons().front()->click();
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+TEST_F(WindowBehaviour, AfterTheAboutBoxTheDialogTakesTheKeysAgain) {
+    ModalScript script;
+    script
+        .OnWindow(kCaption, Guarded([&](QWidget* window) {
+                      QLineEdit* height = EditAt(window, 6);
+                      height->setFocus(Qt::TabFocusReason);
+                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+                      ASSERT_TRUE(guitest::WaitUntilActive(window))
+                          << "active: " << QApplication::activeWindow()
+                          << ", focus window: " << QGuiApplication::focusWindow();
+                      EXPECT_EQ(QApplication::focusWidget(), height);
+                      height->selectAll();
+                      EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("12")));
+                      EXPECT_EQ(height->text(), QStringLiteral("12"));
+                      QTest::keyClick(window, Qt::Key_Escape);
+                  }))
+        .OnWindow(kAboutCaption, [&](QWidget* about) {
+            EXPECT_TRUE(guitest::WaitUntilActive(about));
+            EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
+            CloseLaterIfStillOpen(about, "Enter");
+        });
+    EXPECT_EQ(Run(script), IDCANCEL);
 }
 
 TEST_F(WindowBehaviour, CloseInTheRightClickMenuEndsTheDialog) {

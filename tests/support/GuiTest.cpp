@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -162,6 +164,44 @@ void ModalScript::Poll() {
 
 std::string ModalScript::Pending() const {
     return Done() ? "" : "waiting for " + m_steps[m_next].description;
+}
+
+void PressKeyInWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr) {
+        ADD_FAILURE() << "the window has no window-system window";
+        return;
+    }
+    QTest::keyClick(handle, key, modifiers);
+}
+
+bool TypeIntoFocusWindow(const QString& text) {
+    for (const QChar character : text) {
+        QWindow* focus = QGuiApplication::focusWindow();
+        if (focus == nullptr) {
+            return false;
+        }
+        QTest::keyClick(focus, character.toLatin1());
+    }
+    return true;
+}
+
+bool PressKeyInFocusWindow(Qt::Key key) {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr) {
+        return false;
+    }
+    QTest::keyClick(focus, key);
+    return true;
+}
+
+bool WaitUntilActive(QWidget* window) {
+    return QTest::qWaitFor(
+        [window] {
+            return QApplication::activeWindow() == window &&
+                   QGuiApplication::focusWindow() == window->windowHandle();
+        },
+        10000);
 }
 
 void SavePicture(QWidget* window, const std::string& name) {
