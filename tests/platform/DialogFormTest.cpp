@@ -341,13 +341,20 @@ TEST(MainDialogWindow, EditBoxTakesALongTextAndKeepsTheCursorInSight) {
         edit->clear();
         const QString typed = QStringLiteral("12345678901234567890123456789012345678901234567890");
         QTest::keyClicks(edit, typed);
-        QApplication::processEvents();  // the box scrolls as it is painted
         EXPECT_EQ(edit->text(), typed);
         EXPECT_EQ(edit->cursorPosition(), typed.size());
         EXPECT_GT(QFontMetrics(edit->font()).horizontalAdvance(typed), edit->width());
-        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        EXPECT_TRUE(edit->rect().contains(cursor.center()))
-            << cursor.x() << "," << cursor.y() << " in a box " << edit->width() << " wide";
+        // The box scrolls as it is painted, and on a display server it is
+        // painted once the server has shown the window: that may take more
+        // than one pass of the event loop.
+        const auto cursorRect = [edit] {
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        const bool inSight =
+            QTest::qWaitFor([&] { return edit->rect().contains(cursorRect().center()); }, 5000);
+        const QRect cursor = cursorRect();
+        EXPECT_TRUE(inSight) << cursor.x() << "," << cursor.y() << " in a box " << edit->width()
+                             << " wide";
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }
