@@ -25,6 +25,8 @@ reference="$dir/linux-reference"
 designs=$((1 << 20))
 jobs=$(nproc)
 started=$SECONDS
+# A Wine server that a test run left behind in the old prefix goes first.
+[[ -d "$dir/wineprefix" ]] && WINEPREFIX="$dir/wineprefix" wineserver -k 2>/dev/null || true
 rm -rf "$dir"
 mkdir -p "$dir"
 log="$dir/check.log"
