@@ -50,9 +50,4 @@ HWND FindControl(HWND dialog, int id) {
     return nullptr;
 }
 
-const DialogItemTemplate* ItemOf(HWND control) {
-    const WindowRecord* record = FindWindowRecord(control);
-    return record ? record->item : nullptr;
-}
-
 }  // namespace afx

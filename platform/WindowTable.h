@@ -53,7 +53,4 @@ void RemoveWindowRecord(HWND window);
 // order), or null.
 HWND FindControl(HWND dialog, int id);
 
-// A control's template item, or null.
-const DialogItemTemplate* ItemOf(HWND control);
-
 }  // namespace afx
