@@ -1,7 +1,7 @@
 #pragma once
 
-// For tests and tools on the Qt backend only: the widget behind a window,
-// and whether a dialog's modal loop runs.
+// For tests and tools on the Qt backend only: the widget behind a window and
+// the window behind a widget, and whether a dialog's modal loop runs.
 
 #include "platform/Backend.h"
 
@@ -9,7 +9,11 @@ class QWidget;
 
 namespace afx::backend {
 
+// The widget of a dialog or control, or null.
 QWidget* WidgetOf(Window* window);
+// The dialog or control whose widget this is, or null.
+Window* WindowOf(const QWidget* widget);
+// The dialog's modal loop runs and has not been told to end.
 bool ModalLoopRunning(Window* dialog);
 
 }  // namespace afx::backend

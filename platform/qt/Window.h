@@ -35,6 +35,7 @@ class DialogWindow : public QDialog, public SystemKeyWindow {
 public:
     DialogWindow(Window* window, QWidget* owner);
 
+    Window* BackendWindow() const { return m_window; }
     void PaintDefault();
     void TakeSystemKey(DialogKey key) override;
 
