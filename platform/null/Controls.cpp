@@ -1,0 +1,99 @@
+// Controls and windows: text, focus, selection, names, icons, sizes and the
+// window system's own commands, kept as state.
+
+#include "platform/Backend.h"
+#include "platform/null/State.h"
+
+namespace afx::backend {
+
+using null::detail::Existing;
+using null::detail::ExistingDialog;
+using null::detail::Fail;
+using null::detail::TheState;
+
+std::string ReadText(Window* window) {
+    window = Existing(window, "ReadText");
+    return window == nullptr ? std::string() : window->text;
+}
+
+void WriteText(Window* window, std::string_view text) {
+    window = Existing(window, "WriteText");
+    if (window == nullptr) {
+        return;
+    }
+    window->text = std::string(text);
+    // An edit box shows its new text from the start, nothing selected.
+    window->selection = {};
+}
+
+void FocusControl(Window* control) {
+    control = Existing(control, "FocusControl");
+    if (control == nullptr) {
+        return;
+    }
+    if (!control->IsControl()) {
+        Fail("FocusControl: a dialog where a control belongs");
+        return;
+    }
+    control->dialog->focus = control;
+    TheState().active = control->dialog;
+}
+
+Window* FocusedControl(Window* dialog) {
+    dialog = ExistingDialog(dialog, "FocusedControl");
+    return dialog == nullptr ? nullptr : dialog->focus;
+}
+
+void SelectAllText(Window* edit) {
+    edit = Existing(edit, "SelectAllText");
+    if (edit != nullptr && edit->windowClass == null::kEditClass) {
+        edit->selection = {0, edit->text.size()};
+    }
+}
+
+void SetAccessibleName(Window* control, std::string_view name, Window* label) {
+    control = Existing(control, "SetAccessibleName");
+    if (control == nullptr) {
+        return;
+    }
+    control->accessibleName = std::string(name);
+    control->label = Existing(label, "SetAccessibleName");
+}
+
+void SetIcons(Window* window, Icon* big, Icon* small) {
+    window = ExistingDialog(window, "SetIcons");
+    if (window != nullptr) {
+        window->bigIcon = big;
+        window->smallIcon = small;
+    }
+}
+
+bool IsMinimized(Window* window) {
+    window = ExistingDialog(window, "IsMinimized");
+    return window != nullptr && window->minimized;
+}
+
+Size ClientSize(Window* window) {
+    window = Existing(window, "ClientSize");
+    return window == nullptr ? Size() : window->clientSize;
+}
+
+void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t detail) {
+    window = ExistingDialog(window, "DefaultSystemCommand");
+    if (window != nullptr) {
+        TheState().systemCommands.push_back({window, command, detail});
+    }
+}
+
+void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries) {
+    window = ExistingDialog(window, "SetSystemMenuEntries");
+    if (window == nullptr) {
+        return;
+    }
+    window->systemMenuEntries.clear();
+    for (const MenuEntry& entry : programEntries) {
+        window->systemMenuEntries.push_back({entry.id, std::string(entry.text), entry.separator});
+    }
+}
+
+}  // namespace afx::backend

@@ -1,0 +1,210 @@
+#pragma once
+
+// The null backend as a test sees it: a window system that exists only as
+// state. It keeps each dialog's controls as the template made them (class,
+// identifier, style, text), the focus and the selection; it records what it
+// was asked to show (message boxes, popup menus, paint operations, system
+// commands); and it answers what would wait for a user (a message box, a
+// popup menu, a modal run) from queues the test fills beforehand. Whatever
+// would wait with nothing queued fails loudly instead of hanging.
+//
+// The test also plays the window system: it delivers the events a user's
+// actions would cause (a click, a dialog key, a close request, a context
+// menu, a paint request, a system command).
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace afx::null {
+
+using backend::DialogKey;
+using backend::Icon;
+using backend::MessageIcon;
+using backend::Point;
+using backend::Size;
+using backend::Window;
+
+// ---------------------------------------------------------------------------
+// Failing loudly. Every misuse and every wait with nothing queued is
+// reported here, with one line that says what happened. The default prints
+// the line and aborts; a test framework installs its own (a test failure).
+// After reporting, the backend carries on as harmlessly as it can: a modal
+// run ends, a message box closes, a popup chooses nothing.
+using FailureHandler = std::function<void(const std::string& what)>;
+void SetFailureHandler(FailureHandler handler);
+
+// Forgets every window, queue and record: for the start of each test. Windows
+// still open are dropped without WindowGone.
+void Reset();
+
+// What was queued and has not been used, one line each; empty when all was.
+std::vector<std::string> Unused();
+
+// ---------------------------------------------------------------------------
+// Queues of what a user would do.
+
+// A step runs inside RunModal of a dialog whose caption is the step's (any
+// caption when it is empty), with that dialog. Steps are taken in order: the
+// next one when a modal run starts, and again whenever a step returns with
+// its run still going (which then needs a step for the same caption).
+using ModalStep = std::function<void(Window* dialog)>;
+void QueueModalStep(std::string caption, ModalStep step);
+
+// Steps of the application's event loop (RunEventLoop), taken in order
+// until QuitEventLoop is called.
+void QueueEventLoopStep(std::function<void()> step);
+
+// A shown message box, as the record holds it.
+struct ShownMessage {
+    Window* owner = nullptr;
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::None;
+    std::string okText;
+};
+// The next message box is closed by its button once the step (if any) has
+// run while the box is up.
+void QueueMessageAnswer(std::function<void(const ShownMessage&)> whileShown = {});
+// From now on every message box with no queued answer is closed by its
+// button too, instead of failing (for tests where a box may or may not come).
+void AnswerEveryMessage(bool answer);
+
+// A shown popup menu, as the record holds it.
+struct ShownPopup {
+    struct Entry {
+        std::uint32_t id = 0;
+        std::string text;
+        bool separator = false;
+    };
+    Window* owner = nullptr;
+    std::vector<Entry> entries;
+    Point point;
+    std::uint32_t chosen = 0;
+};
+// The next popup menu chooses what the function returns: an entry's
+// identifier, or 0 for none (the menu dismissed). An identifier the menu
+// does not hold fails.
+void QueuePopupAnswer(std::function<std::uint32_t(const ShownPopup&)> choose);
+// Chooses the entry with this text ('&' marks and all), or fails.
+void QueuePopupChoice(std::string entryText);
+
+// The next StartSession fails with this line (once).
+void FailNextSession(std::string failure);
+
+// ---------------------------------------------------------------------------
+// Records, oldest first, since the last Reset.
+
+const std::vector<ShownMessage>& Messages();
+const std::vector<ShownPopup>& Popups();
+
+struct PaintOperation {
+    enum class Kind : std::uint8_t { Begin, IconBackground, Icon, Default, End };
+    Kind kind = Kind::Begin;
+    Window* window = nullptr;
+    int x = 0;
+    int y = 0;
+    Icon* icon = nullptr;
+    // Inside the delivery of Paint for the window: what an empty update
+    // region would not let through otherwise.
+    bool seen = false;
+    friend bool operator==(const PaintOperation&, const PaintOperation&) = default;
+};
+const std::vector<PaintOperation>& PaintOperations();
+
+struct SystemCommandCall {
+    Window* window = nullptr;
+    std::uint32_t command = 0;
+    std::intptr_t detail = 0;
+    friend bool operator==(const SystemCommandCall&, const SystemCommandCall&) = default;
+};
+// The commands handed to DefaultSystemCommand.
+const std::vector<SystemCommandCall>& DefaultSystemCommands();
+
+// Captions of the dialogs whose modal runs have started, in order.
+const std::vector<std::string>& ModalRuns();
+
+// ---------------------------------------------------------------------------
+// Windows, as the backend keeps them.
+
+// The dialogs that exist, oldest first; the innermost running modal dialog,
+// or null.
+std::vector<Window*> Dialogs();
+Window* RunningDialog();
+
+// The control with this identifier in a dialog (the first, as a dialog
+// manager finds it), or null.
+Window* Control(Window* dialog, int id);
+Window* DialogOf(Window* control);
+int IdOf(Window* control);
+std::uint16_t ClassOf(Window* control);  // the template's class ordinal
+std::uint32_t StyleOf(Window* window);
+std::string TextOf(Window* window);
+std::string AccessibleNameOf(Window* control);
+Window* LabelOf(Window* control);
+Window* OwnerOf(Window* dialog);
+bool IsShown(Window* dialog);
+// False while a modal window runs over it.
+bool IsEnabled(Window* dialog);
+// The dialog that is active: the one a modal run or a focus call activated
+// last and that still takes input.
+Window* ActiveDialog();
+Icon* BigIcon(Window* dialog);
+Icon* SmallIcon(Window* dialog);
+// The entries given to SetSystemMenuEntries (kept; the null backend shows
+// none of its own).
+std::vector<ShownPopup::Entry> SystemMenuEntries(Window* dialog);
+
+// The selection of an edit box: start and length in bytes of its text.
+struct Selection {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+Selection SelectionOf(Window* edit);
+std::string SelectedText(Window* edit);
+
+// What the window system would change by itself.
+void SetMinimized(Window* dialog, bool minimized);
+void SetClientSize(Window* dialog, Size size);
+
+// The images an icon was made from: their width and height in pixels.
+std::vector<Size> ImageSizes(Icon* icon);
+
+// ---------------------------------------------------------------------------
+// Events a user's actions cause, delivered as the window system would. Each
+// returns false (and delivers nothing) when the window system would not
+// deliver it: a window that is gone, a dialog under a modal window, a
+// control that is hidden or disabled.
+
+// The user types into an edit box: its text becomes this, nothing selected,
+// the caret at the end. No event reaches the dialog.
+bool Type(Window* edit, std::string_view text);
+// A push button is pressed with the mouse (the focus stays where it is).
+bool Click(Window* button);
+// A dialog key, with the control that has the focus.
+bool Press(Window* dialog, DialogKey key);
+// Space: presses the focused push button.
+bool PressSpace(Window* dialog);
+// Tab or Shift+Tab: the focus moves to the next (previous) visible, enabled
+// tab stop in template order, coming round at the end.
+bool PressTab(Window* dialog, bool backward = false);
+bool RequestClose(Window* dialog);
+bool ContextMenu(Window* dialog, Point point);
+// Delivers Paint; the operations recorded during it are seen.
+bool Paint(Window* dialog);
+bool SystemCommand(Window* dialog, std::uint32_t command, std::intptr_t detail = 0);
+// Focus by the mouse or the tab key: a focus change the dialog is not told of.
+bool Focus(Window* control);
+
+// The window's class ordinals and styles, as the templates give them.
+inline constexpr std::uint16_t kButtonClass = 0x0080;
+inline constexpr std::uint16_t kEditClass = 0x0081;
+inline constexpr std::uint16_t kStaticClass = 0x0082;
+
+}  // namespace afx::null

@@ -1,0 +1,67 @@
+#pragma once
+
+// What a window, an icon and a painting are in the null backend: plain
+// state, as the dialog manager of a window system would keep it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/null/NullBackend.h"
+
+namespace afx::null::style {
+
+// The template's style bits the null dialog manager looks at (public Win32
+// values).
+inline constexpr std::uint32_t kVisible = 0x10000000;
+inline constexpr std::uint32_t kDisabled = 0x08000000;
+inline constexpr std::uint32_t kTabStop = 0x00010000;
+inline constexpr std::uint32_t kButtonTypeMask = 0xF;
+inline constexpr std::uint32_t kPushButton = 0x0;
+inline constexpr std::uint32_t kDefaultPushButton = 0x1;
+
+}  // namespace afx::null::style
+
+struct afx::backend::Window {
+    // A control's dialog; null for a dialog.
+    Window* dialog = nullptr;
+    int id = 0;
+    std::uint16_t windowClass = 0;
+    std::uint32_t style = 0;
+    std::string text;  // a dialog's caption, a control's text
+    null::Selection selection;
+    std::string accessibleName;
+    Window* label = nullptr;
+
+    // Dialogs only.
+    Window* owner = nullptr;
+    std::vector<std::unique_ptr<Window>> controls;  // template order
+    Window* focus = nullptr;
+    bool shown = false;
+    int modalWindowsAbove = 0;  // takes no input while above zero
+    bool minimized = false;
+    Size clientSize;
+    Icon* bigIcon = nullptr;
+    Icon* smallIcon = nullptr;
+    std::vector<null::ShownPopup::Entry> systemMenuEntries;
+    bool modalRunning = false;
+    bool modalEnded = false;
+    bool freeAfterRun = false;  // destroyed during its run: freed once the run has ended
+    bool painting = false;      // inside the delivery of Paint
+
+    bool IsControl() const { return dialog != nullptr; }
+    bool TakesInput() const {
+        return (style & null::style::kVisible) != 0 && (style & null::style::kDisabled) == 0;
+    }
+};
+
+struct afx::backend::Icon {
+    std::vector<Size> images;
+};
+
+struct afx::backend::PaintContext {
+    Window* window = nullptr;
+    bool seen = false;
+};

@@ -1,0 +1,257 @@
+#pragma once
+
+// The window system behind the platform: what the portable classes ask of a
+// backend, in the backend's own vocabulary. Each backend (qt/, win32/, null/)
+// defines the opaque types and every function below; a program links exactly
+// one. Nothing above the platform sees this header.
+//
+// The header includes only standard headers and the resource data (fixed-width
+// types), so that a backend can include it beside its window system's own
+// headers (<windows.h> among them): no name here is a <windows.h> macro or a
+// global Win32 function, and no Win32 type name is declared.
+//
+// Threads: one, the user-interface thread; nothing here is called from any
+// other.
+//
+// Ownership: the backend owns every Window, Icon and PaintContext it hands
+// out; portable code only holds the pointers. Texts are UTF-8.
+//
+// Null: every function that takes a Window*, Icon* or PaintContext* accepts a
+// null pointer and then does nothing and returns the "nothing" value given
+// (false, 0, an empty text, null), except ShowMessage and ShowPopupMenu,
+// whose owner may be null: the box or menu is shown with no owner.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/ResourceData.h"
+
+namespace afx::backend {
+
+// A dialog window or one of its controls.
+struct Window;
+// A decoded icon group: all its images, for drawing at any size.
+struct Icon;
+// An open painting of one window.
+struct PaintContext;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Calls from a backend up into portable code. These two are the only ones: a
+// backend never sees the portable classes.
+
+// What happens to a window, as the classic dialog manager reports it.
+enum class EventKind : std::uint8_t {
+    // The dialog and all its controls exist; nothing is shown yet. Delivered
+    // once, from inside OpenDialog, before it returns (param is OpenDialog's
+    // param). A non-zero result asks the backend to give the first visible,
+    // enabled tab stop the focus, as the dialog manager does.
+    Init,
+    // A push button was pressed (by the mouse, or by Space on the focused
+    // button): controlId is the button's identifier.
+    Clicked,
+    // A key that the dialog claims before any control sees it (see DialogKey).
+    // controlId is the identifier of the control that has the focus, or 0.
+    Key,
+    // The window system asks to close the window (its close box, the window
+    // manager's close). Never closes anything by itself.
+    CloseRequest,
+    // An entry of the window's system menu was chosen where the window system
+    // shows the menu itself, or the window system issued a system command of
+    // its own (move, minimize, the keyboard's menu): command is its
+    // identifier, param the window system's detail for it, handed back to
+    // DefaultSystemCommand.
+    SystemCommand,
+    // The user asked for the dialog's context menu (right click on the dialog,
+    // not on a control that has one of its own); point is on the screen.
+    ContextMenu,
+    // The window system asks the window to paint itself. During the delivery,
+    // BeginPainting paints the window, and PaintDefault paints what the window
+    // system paints by default.
+    Paint,
+};
+
+// The keys a dialog claims for itself. A backend whose window system has a
+// dialog manager reports what that manager reports; any other backend
+// recognises them in its key events, before the focused control sees them.
+enum class DialogKey : std::uint8_t {
+    Help,        // F1
+    SystemMenu,  // Alt+Space; point is where the window's menu belongs (its top-left corner)
+    Close,       // Alt+F4
+    Enter,       // Return or Enter, no modifier
+    Escape,      // Escape, no modifier
+};
+
+struct Event {
+    EventKind kind = EventKind::Init;
+    int controlId = 0;
+    DialogKey key = DialogKey::Enter;
+    std::uint32_t command = 0;
+    Point point;
+    std::intptr_t param = 0;
+};
+
+}  // namespace afx::backend
+
+namespace afx {
+
+// Delivers an event to the object attached to a window (a dialog); returns
+// the handler's result, or 0 when no object is attached.
+std::intptr_t Deliver(backend::Window* window, const backend::Event& event);
+
+// The window (a dialog or a control) no longer exists: its object is
+// detached. The backend calls it for each control and then for the dialog,
+// from inside FreeWindow, or when the window system destroyed a window on its
+// own.
+void WindowGone(backend::Window* window);
+
+}  // namespace afx
+
+namespace afx::backend {
+
+// ---------------------------------------------------------------------------
+// The session: the connection to the window system for the life of the
+// program.
+
+// Opens the connection. A session that finds one already open (a test's)
+// uses it and leaves it open. programPath is the program's argv[0]; the
+// window system gets nothing else of the command line. On failure returns
+// false and sets failure to one line that says what could not be opened
+// (which display), without a trailing newline.
+bool StartSession(const char* programPath, std::string& failure);
+// Closes what StartSession opened. Every window must be gone by then.
+void EndSession();
+
+// Runs the window system's event loop until QuitEventLoop is called; returns
+// the status given to it. Portable code calls QuitEventLoop when the
+// application's main window goes.
+int RunEventLoop();
+void QuitEventLoop(int status);
+
+// ---------------------------------------------------------------------------
+// Dialogs.
+
+// Builds a dialog window and its controls from a template, in template order,
+// hidden, owned by owner (may be null). Delivers Init (with param) before it
+// returns, and then, on a non-zero result, focuses the first tab stop. What the
+// window system's dialog manager does by itself belongs here: dialog units
+// from the template's font, the default push button, mnemonic marks of static
+// texts, the tab order. Returns null when the window could not be created
+// (nothing is then delivered, and nothing is left).
+Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param);
+
+// The index-th control of a dialog, in template order; null past the end or
+// for a control window.
+Window* ControlAt(Window* dialog, std::size_t index);
+
+// Shows the dialog and runs a modal loop over its owner (the owner takes no
+// input while it runs) until EndModal. Returns once the loop has ended: the
+// dialog is hidden again, the owner enabled and active, and the control that
+// had the focus in the owner has it again. Events are delivered meanwhile.
+void RunModal(Window* dialog);
+// Ends the modal loop of this dialog once the current delivery returns. No
+// effect when no loop of this dialog runs.
+void EndModal(Window* dialog);
+
+// Destroys a dialog and its controls, calling WindowGone for each control
+// and then for the dialog. Portable code never calls it while the dialog's
+// modal loop runs: destroying a dialog during its run ends the run, and the
+// dialog is freed after RunModal has returned. A control cannot be freed on
+// its own.
+void FreeWindow(Window* dialog);
+
+// ---------------------------------------------------------------------------
+// Controls.
+
+std::string ReadText(Window* window);
+// A dialog's caption, a button's or static's text, an edit box's text (which
+// the box then shows from its start).
+void WriteText(Window* window, std::string_view text);
+// Gives the keyboard focus to a control (and activates its dialog).
+void FocusControl(Window* control);
+// The control of this dialog that has the focus, or null.
+Window* FocusedControl(Window* dialog);
+// Selects the whole text of an edit box.
+void SelectAllText(Window* edit);
+// Names a control for assistive technology, by the static text that labels it
+// (label may be null where the backend has no use for it).
+void SetAccessibleName(Window* control, std::string_view name, Window* label);
+
+// ---------------------------------------------------------------------------
+// Windows.
+
+void SetIcons(Window* window, Icon* big, Icon* small);
+bool IsMinimized(Window* window);
+Size ClientSize(Window* window);
+// The window system's own handling of a system command that the platform
+// does not carry out itself (it carries out the close command): the move
+// command lets the user move the window; a backend with a native system menu
+// also sizes, minimizes, restores and opens the menu from the keyboard here.
+// Commands the window system does not know are ignored.
+// detail is the param of the SystemCommand event that asked for it (0 when the
+// command came from elsewhere).
+void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t detail);
+// The entries the program has added to the window's system menu (past the
+// platform's own). A backend whose window system shows the system menu itself
+// adds them to it; the others ignore it (their menu is shown by
+// ShowPopupMenu).
+struct MenuEntry {
+    std::uint32_t id = 0;   // 0 for a separator
+    std::string_view text;  // '&' marks the mnemonic; a tab separates the shortcut's text
+    bool separator = false;
+};
+void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries);
+
+// Shows a popup menu at a point on the screen and waits until it closes.
+// Returns the chosen entry's identifier, or 0 when none was chosen.
+std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, Point point);
+
+// ---------------------------------------------------------------------------
+// Message boxes.
+
+enum class MessageIcon : std::uint8_t { None, Error, Question, Warning, Information };
+
+// Shows a modal message box with one button (okText where the backend draws
+// its own button; a native box shows the system's) and waits until it is
+// closed, by its button, Enter, Escape, its close box or Alt+F4. The owner
+// (may be null) takes no input meanwhile, and is active again afterwards with
+// its focus where it was.
+void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
+                 std::string_view okText);
+
+// ---------------------------------------------------------------------------
+// Icons and painting.
+
+// Makes an icon from the images of an icon group, each in the icon-resource
+// format, in the group's order. Null when no image can be decoded. The icon
+// lives until EndSession.
+Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images);
+// The window system's icon size in pixels (the big icon's).
+int IconSize();
+
+// Opens the painting of a window. Inside the delivery of Paint for this
+// window it paints the window; outside one, what is painted goes nowhere (as
+// with an empty update region). Null only for a null window.
+PaintContext* BeginPainting(Window* window);
+void EndPainting(Window* window, PaintContext* context);
+// Draws the icon's image of IconSize() pixels (or the closest) with its top
+// left corner at x, y; false for a null icon.
+bool PaintIcon(PaintContext* context, int x, int y, Icon* icon);
+// Fills the client area behind a minimized window's icon.
+void PaintIconBackground(Window* window, PaintContext* context);
+// Paints what the window system paints for the window by default; only
+// inside the delivery of Paint.
+void PaintDefault(Window* window);
+
+}  // namespace afx::backend
