@@ -45,6 +45,11 @@ Window* RunningDialog() {
     return running.empty() ? nullptr : running.back();
 }
 
+bool IsRunEnding(Window* dialog) {
+    dialog = ExistingDialog(dialog, "IsRunEnding");
+    return dialog != nullptr && dialog->modalRunning && dialog->modalEnded;
+}
+
 Window* Control(Window* dialog, int id) {
     dialog = ExistingDialog(dialog, "Control");
     if (dialog == nullptr) {

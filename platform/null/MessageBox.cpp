@@ -14,7 +14,11 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
                  std::string_view okText) {
     null::detail::State& state = TheState();
     owner = OwnerDialog(owner, "ShowMessage");
-    const null::ShownMessage shown{owner, std::string(text), std::string(caption), icon,
+    const null::ShownMessage shown{owner,
+                                   owner ? owner->text : std::string(),
+                                   std::string(text),
+                                   std::string(caption),
+                                   icon,
                                    std::string(okText)};
     state.messages.push_back(shown);
     null::detail::ModalOver over(owner);

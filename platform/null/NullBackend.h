@@ -63,6 +63,7 @@ void QueueEventLoopStep(std::function<void()> step);
 // A shown message box, as the record holds it.
 struct ShownMessage {
     Window* owner = nullptr;
+    std::string ownerCaption;  // as it was when the box was shown
     std::string text;
     std::string caption;
     MessageIcon icon = MessageIcon::None;
@@ -83,6 +84,7 @@ struct ShownPopup {
         bool separator = false;
     };
     Window* owner = nullptr;
+    std::string ownerCaption;  // as it was when the menu was shown
     std::vector<Entry> entries;
     Point point;
     std::uint32_t chosen = 0;
@@ -136,6 +138,9 @@ const std::vector<std::string>& ModalRuns();
 // or null.
 std::vector<Window*> Dialogs();
 Window* RunningDialog();
+// The dialog's modal run has been ended (or the dialog destroyed) and stops
+// once the step that runs returns.
+bool IsRunEnding(Window* dialog);
 
 // The control with this identifier in a dialog (the first, as a dialog
 // manager finds it), or null.

@@ -14,6 +14,7 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
     null::detail::State& state = TheState();
     null::ShownPopup shown;
     shown.owner = OwnerDialog(owner, "ShowPopupMenu");
+    shown.ownerCaption = shown.owner ? shown.owner->text : std::string();
     shown.point = point;
     for (const MenuEntry& entry : entries) {
         shown.entries.push_back({entry.id, std::string(entry.text), entry.separator});

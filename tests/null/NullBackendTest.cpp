@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/WinTypes.h"
 #include "platform/null/NullBackend.h"
 
 namespace {

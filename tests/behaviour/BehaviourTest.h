@@ -1,0 +1,46 @@
+#pragma once
+
+// What the behaviour tables share: each test starts with nothing queued and
+// must use all it queued, and a dialog runs with the steps its test gave.
+// Built once on each backend (see Driver.h).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Resources.h"
+#include "tests/support/Driver.h"
+
+namespace behaviour {
+
+class BehaviourTest : public testing::Test {
+protected:
+    void SetUp() override { drive::Reset(); }
+    void TearDown() override { EXPECT_EQ(drive::Unused(), std::vector<std::string>()); }
+};
+
+// Runs the dialog modally; the step runs once the dialog with this caption
+// is running, and must end it. Returns DoModal's result.
+inline INT_PTR RunDialog(CDialog& dialog, const std::string& caption, std::function<void()> step) {
+    drive::OnDialog(caption, std::move(step));
+    return dialog.DoModal();
+}
+
+// Loads resources from another module while it lives.
+class ResourceScope {
+public:
+    explicit ResourceScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
+        AfxSetResourceHandle(module);
+    }
+    ~ResourceScope() { AfxSetResourceHandle(m_previous); }
+    ResourceScope(const ResourceScope&) = delete;
+    ResourceScope& operator=(const ResourceScope&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};
+
+}  // namespace behaviour

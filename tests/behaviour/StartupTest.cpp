@@ -1,0 +1,73 @@
+// The program's start and end, from the process entry on: the platform
+// starts its window-system session itself here, as it does for the real
+// program.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Orvelin.h"
+#include "platform/AppModule.h"
+#include "tests/support/Driver.h"
+
+namespace {
+
+const std::string kCaption = "Orvelin";
+
+class Startup : public testing::Test {
+protected:
+    void SetUp() override { drive::Reset(); }
+    void TearDown() override { EXPECT_EQ(drive::Unused(), std::vector<std::string>()); }
+};
+
+struct EndingCase {
+    const char* name;
+    void (*end)();
+};
+
+class EndingTheProgram : public Startup, public testing::WithParamInterface<EndingCase> {};
+
+// Any command line is taken and left alone; however the main dialog ends, the
+// program ends with status 0 and nothing keeps the main dialog.
+TEST_P(EndingTheProgram, TakesNoOptionsAndEndsWithStatusZero) {
+    drive::OnDialog(kCaption, [] { GetParam().end(); });
+    // Qt's own options among them: none may reach the window system.
+    char program[] = "orvelin";
+    char platformOption[] = "-platform";
+    char platformName[] = "xcb";
+    char reverse[] = "-reverse";
+    char other[] = "--turns=12 and more";
+    char* argv[] = {program, platformOption, platformName, reverse, other, nullptr};
+
+    EXPECT_EQ(afx::RunProgram(&g_programResources, 5, argv), 0);
+    EXPECT_STREQ(theApp.m_lpCmdLine, "-platform xcb -reverse \"--turns=12 and more\"");
+    EXPECT_STREQ(theApp.m_pszAppName, "Orvelin");
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTheProgram,
+    testing::Values(EndingCase{"Escape", [] { drive::Press(drive::Key::Escape); }},
+                    EndingCase{"CancelButton", [] { drive::Click(IDCANCEL); }},
+                    EndingCase{"CloseBox", [] { drive::CloseBox(); }},
+                    EndingCase{"AltF4", [] { drive::Press(drive::Key::AltF4); }}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// A module without the main dialog's template: the dialog cannot be created,
+// and the program still ends as after a close.
+TEST_F(Startup, WithoutTheMainDialogTheProgramStillEndsWithStatusZero) {
+    ResourceModule module = g_programResources;
+    module.dialogs = {};
+    char program[] = "orvelin";
+    char* argv[] = {program, nullptr};
+    EXPECT_EQ(afx::RunProgram(&module, 1, argv), 0);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_TRUE(drive::MessageBoxes().empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return drive::RunAllTests(argc, argv, false);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// Drives the program's dialogs as a user would, on whichever backend the test
+// binary links: the null backend (DriverNull.cpp) or the Qt backend under the
+// offscreen platform (DriverQt.cpp). The same test source, built once with
+// each, holds both backends to one expectation.
+//
+// A modal run blocks the test until its dialog ends, so what happens inside
+// is queued before the run: a step for each dialog that will run, an answer
+// for each message box and popup menu that will be shown. A dialog, box or
+// menu that comes with nothing queued for it is a test failure, and is
+// closed, never waited for. Inside a step, the calls act on the dialog of
+// that step (the innermost one running), and find its controls by their
+// identifiers.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drive {
+
+// The keys of a dialog, as a user presses them on the control that has the
+// focus.
+enum class Key : std::uint8_t { Enter, Escape, F1, AltF4, AltSpace, Space, Tab, ShiftTab };
+
+enum class BoxIcon : std::uint8_t { None, Error, Question, Warning, Information };
+
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    BoxIcon icon = BoxIcon::None;
+    std::vector<std::string> buttons;  // their texts
+    std::string ownerCaption;          // the dialog it belongs to; empty for none
+};
+
+struct PopupRecord {
+    std::vector<std::string> entries;  // their texts, "-" for a separator
+    std::string ownerCaption;
+};
+
+// Forgets what was queued and recorded: for the start of a test.
+void Reset();
+// One line for each queued step or answer that has not been used.
+std::vector<std::string> Unused();
+
+// ---------------------------------------------------------------------------
+// Queued before the run.
+
+// The next modal run of a dialog with this caption runs the step, once the
+// dialog is shown and running. The step must end its dialog (or leave that
+// to a step of a dialog it opens); a dialog still running after its step is
+// a failure, and is ended.
+void OnDialog(std::string caption, std::function<void()> step);
+// The next message box is closed with its button, once whileShown (if any)
+// has seen it.
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown = {});
+// From now on every message box with no queued answer is closed with its
+// button: for a test in which a box may or may not come.
+void AnswerEveryMessageBox();
+// The next popup menu chooses the entry with this text, as the keyboard
+// does; or is dismissed.
+void ChooseInNextPopup(std::string entryText);
+void DismissNextPopup();
+
+// ---------------------------------------------------------------------------
+// Inside a step: the dialog of the step.
+
+// The caption of the running dialog, and of the dialog that owns it (empty
+// for none).
+std::string Caption();
+std::string OwnerCaption();
+
+// Types into an edit box: its text becomes this.
+void Type(int id, std::string_view text);
+// A control's text: an edit box's contents, a button's or a static's text.
+std::string Text(int id);
+// The selected part of an edit box's text.
+std::string SelectedText(int id);
+// Presses a push button with the mouse.
+void Click(int id);
+void Press(Key key);
+// Gives a control the focus, as the Tab key would.
+void Focus(int id);
+// The identifier of the control that has the focus; 0 for none.
+int FocusedId();
+// The running dialog has not been ended: its step may go on with it.
+bool Running();
+// The texts of the dialog's static text controls that have one, in template
+// order (static texts share one identifier).
+std::vector<std::string> StaticTexts();
+// The dialog has a window icon.
+bool HasWindowIcon();
+// What the window system changes by itself: minimized state, client size.
+void Minimize();
+void SetClientSize(int width, int height);
+// The window system's close request (the close box).
+void CloseBox();
+// A right click on the dialog, away from its controls.
+void RightClick();
+
+// ---------------------------------------------------------------------------
+// What was shown, oldest first, since Reset.
+
+const std::vector<MessageBoxRecord>& MessageBoxes();
+const std::vector<PopupRecord>& Popups();
+
+// The test binary's main: runs every test on the driver's backend, with what
+// that backend needs (a watchdog; a window-system session of the test's own
+// unless the tests start the platform's).
+int RunAllTests(int argc, char** argv, bool withSession = true);
+
+}  // namespace drive

@@ -1,0 +1,462 @@
+// The driver on the Qt backend, under the offscreen platform: the real
+// widgets, keys sent as key events to the widget that has the focus. Dialogs,
+// message boxes and popup menus are answered the moment they are shown, from
+// inside their own modal loops, without polling.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "platform/Backend.h"
+#include "platform/WindowTable.h"
+#include "platform/qt/WidgetAccess.h"
+#include "tests/support/Driver.h"
+#include "tests/support/GuiTest.h"
+
+namespace drive {
+
+using afx::backend::Window;
+
+namespace {
+
+struct DialogStep {
+    std::string caption;
+    std::function<void()> step;
+};
+
+// Watches every window the application shows.
+class Watcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+struct State {
+    std::deque<DialogStep> dialogSteps;
+    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
+    bool answerEveryBox = false;
+    std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<PopupRecord> popups;
+    std::vector<QPointer<QWidget>> running;  // dialogs whose steps run, innermost last
+    // Windows that have had their step or answer: a window is shown again
+    // when it is restored or resized, and each run has a window of its own.
+    std::vector<QPointer<QWidget>> served;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Watcher& TheWatcher() {
+    static Watcher watcher;
+    return watcher;
+}
+
+// Every application, the test's or the platform's own, is watched from its
+// start.
+void WatchApplication() {
+    QCoreApplication::instance()->installEventFilter(&TheWatcher());
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchApplication)
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string OwnerCaptionOf(const QWidget* window) {
+    const QWidget* owner = window->parentWidget();
+    return owner ? Utf8(owner->window()->windowTitle()) : std::string();
+}
+
+BoxIcon IconOf(QMessageBox::Icon icon) {
+    switch (icon) {
+        case QMessageBox::Critical:
+            return BoxIcon::Error;
+        case QMessageBox::Question:
+            return BoxIcon::Question;
+        case QMessageBox::Warning:
+            return BoxIcon::Warning;
+        case QMessageBox::Information:
+            return BoxIcon::Information;
+        default:
+            return BoxIcon::None;
+    }
+}
+
+void CloseWithFirstButton(QMessageBox* box) {
+    const QList<QAbstractButton*> buttons = box->buttons();
+    if (buttons.isEmpty()) {
+        box->reject();
+    } else {
+        buttons.front()->click();
+    }
+}
+
+void Answer(QMessageBox* box) {
+    State& state = TheState();
+    MessageBoxRecord record{
+        Utf8(box->text()), Utf8(box->windowTitle()), IconOf(box->icon()), {}, OwnerCaptionOf(box)};
+    for (QAbstractButton* button : box->buttons()) {
+        record.buttons.push_back(Utf8(button->text()));
+    }
+    state.boxes.push_back(record);
+    std::function<void(const MessageBoxRecord&)> whileShown;
+    if (!state.boxAnswers.empty()) {
+        whileShown = std::move(state.boxAnswers.front());
+        state.boxAnswers.pop_front();
+    } else if (!state.answerEveryBox) {
+        ADD_FAILURE() << "a message box \"" << record.text << "\" waits with no answer queued";
+    }
+    QTimer::singleShot(0, box, [box, record, whileShown = std::move(whileShown)] {
+        if (whileShown) {
+            whileShown(record);
+        }
+        CloseWithFirstButton(box);
+    });
+}
+
+void Answer(QMenu* menu) {
+    State& state = TheState();
+    PopupRecord record{{}, OwnerCaptionOf(menu)};
+    for (const QAction* action : menu->actions()) {
+        record.entries.push_back(action->isSeparator() ? "-" : Utf8(action->text()));
+    }
+    state.popups.push_back(record);
+    if (state.popupChoices.empty()) {
+        ADD_FAILURE() << "a popup menu waits with no answer queued";
+        QTimer::singleShot(0, menu, [menu] { menu->close(); });
+        return;
+    }
+    const std::optional<std::string> choice = std::move(state.popupChoices.front());
+    state.popupChoices.pop_front();
+    QTimer::singleShot(0, menu, [menu, choice] {
+        if (!choice) {
+            menu->close();
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && Utf8(action->text()) == *choice) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the popup menu has no entry \"" << *choice << "\"";
+        menu->close();
+    });
+}
+
+// Ends a dialog's run as the backend does, without going through what the
+// dialog would make of a key or a close request.
+void EndRun(QWidget* dialog) {
+    if (Window* window = afx::backend::WindowOf(dialog)) {
+        afx::backend::EndModal(window);
+    }
+}
+
+void Answer(QDialog* dialog) {
+    State& state = TheState();
+    const std::string caption = Utf8(dialog->windowTitle());
+    if (state.dialogSteps.empty() || (!state.dialogSteps.front().caption.empty() &&
+                                      state.dialogSteps.front().caption != caption)) {
+        ADD_FAILURE() << "the modal run of \"" << caption << "\" waits"
+                      << (state.dialogSteps.empty() ? std::string(" with no step queued")
+                                                    : ", but the next step is for \"" +
+                                                          state.dialogSteps.front().caption + "\"");
+        QTimer::singleShot(0, dialog, [dialog] { EndRun(dialog); });
+        return;
+    }
+    DialogStep step = std::move(state.dialogSteps.front());
+    state.dialogSteps.pop_front();
+    QTimer::singleShot(0, dialog, [dialog, step = std::move(step)] {
+        State& state = TheState();
+        state.running.emplace_back(dialog);
+        step.step();
+        state.running.pop_back();
+        Window* window = afx::backend::WindowOf(dialog);
+        if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
+            ADD_FAILURE() << "the dialog \"" << step.caption
+                          << "\" was left running after its step";
+            afx::backend::EndModal(window);
+        }
+    });
+}
+
+// A window is shown before its modal loop starts; what is posted to it now
+// runs inside that loop, and not at all if the window has gone first.
+bool Watcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow()) {
+        return false;
+    }
+    auto& served = TheState().served;
+    std::erase_if(served, [](const QPointer<QWidget>& gone) { return gone == nullptr; });
+    if (std::find(served.begin(), served.end(), window) != served.end()) {
+        return false;
+    }
+    served.emplace_back(window);
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        Answer(box);
+    } else if (auto* menu = qobject_cast<QMenu*>(window)) {
+        Answer(menu);
+    } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        Answer(dialog);
+    }
+    return false;
+}
+
+QWidget* Dialog() {
+    const auto& running = TheState().running;
+    if (running.empty() || running.back() == nullptr) {
+        ADD_FAILURE() << "no dialog is running";
+        return nullptr;
+    }
+    return running.back();
+}
+
+QWidget* ControlOf(int id) {
+    QWidget* dialog = Dialog();
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    QWidget* control = afx::backend::WidgetOf(afx::FindControl(afx::backend::WindowOf(dialog), id));
+    if (control == nullptr) {
+        ADD_FAILURE() << "the dialog \"" << Utf8(dialog->windowTitle()) << "\" has no control "
+                      << id;
+    }
+    return control;
+}
+
+template <typename Widget>
+Widget* ControlOf(int id, const char* kind) {
+    QWidget* control = ControlOf(id);
+    auto* typed = qobject_cast<Widget*>(control);
+    if (control != nullptr && typed == nullptr) {
+        ADD_FAILURE() << "control " << id << " is not " << kind;
+    }
+    return typed;
+}
+
+}  // namespace
+
+void Reset() {
+    TheState() = State();
+}
+
+std::vector<std::string> Unused() {
+    const State& state = TheState();
+    std::vector<std::string> unused;
+    for (const DialogStep& step : state.dialogSteps) {
+        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
+                                                                     : "\"" + step.caption + "\""));
+    }
+    if (!state.boxAnswers.empty()) {
+        unused.push_back(std::to_string(state.boxAnswers.size()) + " message box answer(s)");
+    }
+    if (!state.popupChoices.empty()) {
+        unused.push_back(std::to_string(state.popupChoices.size()) + " popup menu answer(s)");
+    }
+    return unused;
+}
+
+void OnDialog(std::string caption, std::function<void()> step) {
+    TheState().dialogSteps.push_back({std::move(caption), std::move(step)});
+}
+
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
+    TheState().boxAnswers.push_back(whileShown ? std::move(whileShown)
+                                               : [](const MessageBoxRecord&) {});
+}
+
+void AnswerEveryMessageBox() {
+    TheState().answerEveryBox = true;
+}
+
+void ChooseInNextPopup(std::string entryText) {
+    TheState().popupChoices.emplace_back(std::move(entryText));
+}
+
+void DismissNextPopup() {
+    TheState().popupChoices.emplace_back(std::nullopt);
+}
+
+std::string Caption() {
+    QWidget* dialog = Dialog();
+    return dialog ? Utf8(dialog->windowTitle()) : std::string();
+}
+
+std::string OwnerCaption() {
+    QWidget* dialog = Dialog();
+    return dialog ? OwnerCaptionOf(dialog) : std::string();
+}
+
+void Type(int id, std::string_view text) {
+    if (auto* edit = ControlOf<QLineEdit>(id, "an edit box")) {
+        if (!edit->isEnabled() || !edit->isVisible()) {
+            ADD_FAILURE() << "typing did not reach the dialog";
+            return;
+        }
+        edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+std::string Text(int id) {
+    QWidget* control = ControlOf(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        return Utf8(edit->text());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        return Utf8(button->text());
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return Utf8(label->text());
+    }
+    return {};
+}
+
+std::string SelectedText(int id) {
+    auto* edit = ControlOf<QLineEdit>(id, "an edit box");
+    return edit ? Utf8(edit->selectedText()) : std::string();
+}
+
+void Click(int id) {
+    if (auto* button = ControlOf<QPushButton>(id, "a push button")) {
+        if (!button->isEnabled() || !button->isVisible()) {
+            ADD_FAILURE() << "the click did not reach the dialog";
+            return;
+        }
+        button->click();
+    }
+}
+
+void Press(Key key) {
+    QWidget* dialog = Dialog();
+    if (dialog == nullptr) {
+        return;
+    }
+    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    switch (key) {
+        case Key::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case Key::Escape:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        case Key::F1:
+            QTest::keyClick(target, Qt::Key_F1);
+            break;
+        case Key::AltF4:
+            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+            break;
+        case Key::AltSpace:
+            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+            break;
+        case Key::Space:
+            QTest::keyClick(target, Qt::Key_Space);
+            break;
+        case Key::Tab:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case Key::ShiftTab:
+            QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+    }
+}
+
+void Focus(int id) {
+    if (QWidget* control = ControlOf(id)) {
+        control->setFocus(Qt::TabFocusReason);
+    }
+}
+
+int FocusedId() {
+    QWidget* dialog = Dialog();
+    Window* focus = dialog ? afx::backend::WindowOf(dialog->focusWidget()) : nullptr;
+    const DialogItemTemplate* item = focus ? afx::ItemOf(focus) : nullptr;
+    return item ? item->id : 0;
+}
+
+bool Running() {
+    QWidget* dialog = Dialog();
+    return dialog != nullptr && afx::backend::ModalLoopRunning(afx::backend::WindowOf(dialog));
+}
+
+std::vector<std::string> StaticTexts() {
+    std::vector<std::string> texts;
+    QWidget* dialog = Dialog();
+    Window* window = dialog ? afx::backend::WindowOf(dialog) : nullptr;
+    for (std::size_t i = 0; window != nullptr; ++i) {
+        Window* control = afx::backend::ControlAt(window, i);
+        if (control == nullptr) {
+            break;
+        }
+        if (auto* label = qobject_cast<QLabel*>(afx::backend::WidgetOf(control));
+            label != nullptr && !label->text().isEmpty()) {
+            texts.push_back(Utf8(label->text()));
+        }
+    }
+    return texts;
+}
+
+bool HasWindowIcon() {
+    QWidget* dialog = Dialog();
+    return dialog != nullptr && !dialog->windowIcon().isNull();
+}
+
+void Minimize() {
+    if (QWidget* dialog = Dialog()) {
+        dialog->setWindowState(Qt::WindowMinimized);
+    }
+}
+
+void SetClientSize(int width, int height) {
+    if (QWidget* dialog = Dialog()) {
+        dialog->setFixedSize(width, height);
+    }
+}
+
+void CloseBox() {
+    if (QWidget* dialog = Dialog()) {
+        dialog->close();
+    }
+}
+
+void RightClick() {
+    if (QWidget* dialog = Dialog()) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                dialog->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dialog, &click);
+    }
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return TheState().boxes;
+}
+
+const std::vector<PopupRecord>& Popups() {
+    return TheState().popups;
+}
+
+int RunAllTests(int argc, char** argv, bool withSession) {
+    return guitest::RunAllTests(argc, argv, withSession);
+}
+
+}  // namespace drive
