@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,56 @@ TEST_F(DataExchange, TheReportBelongsToTheDialog) {
     ASSERT_EQ(drive::MessageBoxes().size(), 1u);
     EXPECT_EQ(drive::MessageBoxes()[0].ownerCaption, kCaption);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+// A dialog whose exchange names a box and a control its template lacks.
+class CMisnamedExchangeDialog : public CExchangeDialog {
+public:
+    static constexpr int kMissingBox = kFirstBox + 7;
+    static constexpr int kMissingButton = 1200;
+    CButton m_button;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CExchangeDialog::DoDataExchange(pDX);
+        DDX_Text(pDX, kMissingBox, m_missing);
+        DDX_Control(pDX, kMissingButton, m_button);
+    }
+
+private:
+    float m_missing = 1;
+};
+
+TEST_F(DataExchange, AControlTheTemplateLacksIsReportedOnEveryPassAndTheOthersStillMove) {
+    CMisnamedExchangeDialog dialog;
+    testing::internal::CaptureStderr();
+    BOOL read = FALSE;
+    RunDialog(dialog, kCaption, [&] {
+        drive::Type(kFirstBox, "42");
+        read = dialog.UpdateData(TRUE);
+        drive::Press(drive::Key::Escape);
+    });
+    // The platform's own lines, without the window system's chatter.
+    std::string errors;
+    std::istringstream captured(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(captured, line);) {
+        if (line.rfind("orvelin: ", 0) == 0) {
+            errors += line + "\n";
+        }
+    }
+
+    // A control that is not there is the program's fault, not the user's:
+    // the reading goes on without it and without a message box.
+    EXPECT_TRUE(read);
+    EXPECT_EQ(dialog.m_fields[0], 42.0f);
+    EXPECT_TRUE(drive::MessageBoxes().empty());
+    const std::string box = "orvelin: control not found in dialog " + std::to_string(kTemplateId) +
+                            ": " + std::to_string(CMisnamedExchangeDialog::kMissingBox) + "\n";
+    const std::string button = "orvelin: control not found in dialog " +
+                               std::to_string(kTemplateId) + ": " +
+                               std::to_string(CMisnamedExchangeDialog::kMissingButton) + "\n";
+    // Once when the dialog opens (fields to boxes), once for the reading.
+    EXPECT_EQ(errors, box + button + box + button);
 }
 
 }  // namespace

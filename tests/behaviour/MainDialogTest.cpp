@@ -222,7 +222,7 @@ TEST_F(MainDialog, EveryCommandTheMapNamesIsAControlOfTheTemplate) {
     const DialogTemplate* dialogTemplate =
         AfxFindDialogTemplate(AfxGetResourceHandle(), IDD_ORVELIN_DIALOG);
     ASSERT_NE(dialogTemplate, nullptr);
-    for (const AFX_MSGMAP_ENTRY* entry = COrvelinDlg::GetThisMessageMap()->lpEntries;
+    for (const AFX_MSGMAP_ENTRY* entry = afx::MessageMapOf<COrvelinDlg>()->lpEntries;
          entry->nSig != AfxSig::end; ++entry) {
         if (entry->nMessage != WM_COMMAND) {
             continue;

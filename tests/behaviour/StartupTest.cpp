@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/Orvelin.h"
+#include "app/Resource.h"
 #include "platform/AppModule.h"
+#include "platform/Resources.h"
 #include "tests/support/Driver.h"
 
 namespace {
@@ -54,14 +56,30 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingCase{"AltF4", [] { drive::Press(drive::Key::AltF4); }}),
     [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
-// A module without the main dialog's template: the dialog cannot be created,
-// and the program still ends as after a close.
-TEST_F(Startup, WithoutTheMainDialogTheProgramStillEndsWithStatusZero) {
-    ResourceModule module = g_programResources;
-    module.dialogs = {};
+// A module with every resource of the program's but its dialogs: the modal
+// run fails before any window exists. The platform must say what is missing,
+// end with a non-zero status, and keep no record of the dialog object that
+// InitInstance has already destroyed.
+TEST_F(Startup, MissingMainDialogTemplateIsReportedAndEndsWithStatusOne) {
+    const ResourceModule withoutDialogs{
+        {},
+        g_programResources.strings,
+        g_programResources.iconGroups,
+        g_programResources.iconImages,
+        g_programResources.version,
+    };
     char program[] = "orvelin";
     char* argv[] = {program, nullptr};
-    EXPECT_EQ(afx::RunProgram(&module, 1, argv), 0);
+
+    testing::internal::CaptureStderr();
+    const int status = afx::RunProgram(&withoutDialogs, 1, argv);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(errors.find("orvelin: dialog template not found: " +
+                          std::to_string(IDD_ORVELIN_DIALOG) + "\n"),
+              std::string::npos)
+        << errors;
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_TRUE(drive::MessageBoxes().empty());
 }

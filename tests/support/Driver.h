@@ -103,6 +103,9 @@ void RightClick();
 // ---------------------------------------------------------------------------
 // What was shown, oldest first, since Reset.
 
+// The dialog windows that exist now, run or not.
+int DialogWindows();
+
 const std::vector<MessageBoxRecord>& MessageBoxes();
 const std::vector<PopupRecord>& Popups();
 

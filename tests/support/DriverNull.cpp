@@ -226,6 +226,10 @@ void RightClick() {
     }
 }
 
+int DialogWindows() {
+    return static_cast<int>(null::Dialogs().size());
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxes() {
     static std::vector<MessageBoxRecord> records;
     records.clear();

@@ -389,9 +389,19 @@ void Focus(int id) {
 
 int FocusedId() {
     QWidget* dialog = Dialog();
-    Window* focus = dialog ? afx::backend::WindowOf(dialog->focusWidget()) : nullptr;
-    const DialogItemTemplate* item = focus ? afx::ItemOf(focus) : nullptr;
-    return item ? item->id : 0;
+    Window* window = dialog ? afx::backend::WindowOf(dialog) : nullptr;
+    const afx::WindowRecord* record = window ? afx::FindWindowRecord(window) : nullptr;
+    if (record == nullptr || record->dialogTemplate == nullptr ||
+        dialog->focusWidget() == nullptr) {
+        return 0;
+    }
+    const auto& items = record->dialogTemplate->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (afx::backend::WidgetOf(afx::backend::ControlAt(window, i)) == dialog->focusWidget()) {
+            return items[i].id;
+        }
+    }
+    return 0;
 }
 
 bool Running() {
@@ -445,6 +455,16 @@ void RightClick() {
                                 dialog->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(dialog, &click);
     }
+}
+
+int DialogWindows() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (afx::backend::WindowOf(window) != nullptr) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxes() {
