@@ -1,5 +1,9 @@
-// The main dialog's window behaviour: the system menu and its About entry,
-// the About box, the help message, the icons and the minimized drawing.
+// The main dialog's window behaviour with Qt's own windows: the About box's
+// picture and default button, the system keys where a control would take
+// them, the message boxes' own keys, the focus the window system gives back
+// after a modal box, and the help message's picture. The system menu and its
+// routing, the About box's endings, the icons and the minimized drawing are
+// among the behaviour tables (tests/behaviour), on both backends.
 
 #include <gtest/gtest.h>
 
@@ -102,22 +106,6 @@ protected:
     ObservedDialog dialog;
 };
 
-TEST_F(WindowBehaviour, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
-    ModalScript script;
-    script.OnWindow(kCaption, [&](QWidget* window) {
-        CMenu* menu = dialog.GetSystemMenu(FALSE);
-        ASSERT_NE(menu, nullptr);
-        const int count = menu->GetMenuItemCount();
-        ASSERT_GE(count, 2);
-        EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u);  // the separator
-        EXPECT_EQ(menu->GetMenuItemID(count - 1), IDM_ABOUTBOX);
-        EXPECT_EQ(menu->GetMenuString(count - 1), "关于 Orvelin(&A)...");
-        EXPECT_FALSE(window->windowIcon().isNull());
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    Run(script);
-}
-
 struct ClosingCase {
     const char* name;
     void (*close)(QWidget* about);
@@ -168,25 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosingCase{"CloseBox", [](QWidget* a) { a->close(); }}),
     [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
 
-TEST_F(WindowBehaviour, EveryCommandFrom0x10To0x1FOpensTheAboutBox) {
-    ModalScript script;
-    int opened = 0;
-    script.OnWindow(kCaption, [&](QWidget* window) {
-        for (UINT command = 0x10; command <= 0x1F; ++command) {
-            dialog.SendMessage(WM_SYSCOMMAND, command);
-        }
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    for (int i = 0; i < 16; ++i) {
-        script.OnWindow(kAboutCaption, [&](QWidget* about) {
-            ++opened;
-            QTest::keyClick(about, Qt::Key_Escape);
-        });
-    }
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_EQ(opened, 16);
-}
-
 // Chooses the entry with this text in a popup menu, as the keyboard does.
 void Choose(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {
@@ -206,30 +175,6 @@ std::vector<QString> EntryTexts(QMenu* menu) {
         texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     return texts;
-}
-
-TEST_F(WindowBehaviour, AltSpaceShowsTheSystemMenuWhoseAboutEntryOpensTheAboutBox) {
-    ModalScript script;
-    std::vector<QString> entries;
-    bool aboutOpened = false;
-    script
-        .OnWindow(kCaption,
-                  [&](QWidget* window) {
-                      QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  })
-        .OnPopupMenu([&](QMenu* menu) {
-            entries = EntryTexts(menu);
-            Choose(menu, QStringLiteral("关于 Orvelin(&A)..."));
-        })
-        .OnWindow(kAboutCaption, [&](QWidget* about) {
-            aboutOpened = true;
-            QTest::keyClick(about, Qt::Key_Escape);
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_EQ(entries,
-              (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Orvelin(&A)..."}));
-    EXPECT_TRUE(aboutOpened);
 }
 
 // The system keys belong to the window: the control with the focus never
@@ -493,26 +438,6 @@ TEST_F(WindowBehaviour, AfterTheAboutBoxTheDialogTakesTheKeysAgain) {
     EXPECT_EQ(Run(script), IDCANCEL);
 }
 
-TEST_F(WindowBehaviour, CloseInTheRightClickMenuEndsTheDialog) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption,
-                  [&](QWidget* window) {
-                      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                              window->mapToGlobal(QPoint(5, 5)));
-                      QApplication::sendEvent(window, &click);
-                  })
-        .OnPopupMenu([&](QMenu* menu) { Choose(menu, QStringLiteral("关闭(&C)\tAlt+F4")); });
-    EXPECT_EQ(Run(script), IDCANCEL);
-    ExpectFieldsUntouched();
-}
-
-TEST_F(WindowBehaviour, CloseFromTheSystemMenuEndsTheDialogWithCancel) {
-    ModalScript script;
-    script.OnWindow(kCaption, [&](QWidget*) { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); });
-    EXPECT_EQ(Run(script), IDCANCEL);
-}
-
 TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
     ModalScript script;
     std::vector<QString> before;
@@ -543,104 +468,6 @@ TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
                                    "多谢大家使用，我编这个目的是帮助大家设计变压器更方便"));
     EXPECT_FALSE(text.contains(QLatin1Char('\n')));
     ExpectFieldsUntouched();
-}
-
-TEST_F(WindowBehaviour, F1ShowsThatThereIsNoHelpFile) {
-    ModalScript script;
-    QString text;
-    script
-        .OnWindow(kCaption,
-                  [&](QWidget* window) {
-                      QTest::keyClick(window, Qt::Key_F1);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  })
-        .OnMessageBox([&](QMessageBox* box) {
-            text = box->text();
-            box->buttons().front()->click();
-        });
-    Run(script);
-    EXPECT_EQ(text, QStringLiteral("本程序没有帮助文件。"));
-}
-
-TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
-    struct Case {
-        int size;
-        int offset;
-    };
-    // The division truncates toward zero: 16 gives -7, where flooring would
-    // give -8.
-    const Case cases[] = {{100, 34}, {101, 35}, {32, 0}, {16, -7}, {0, -15}};
-    ModalScript script;
-    script.OnWindow(kCaption, [&](QWidget* window) {
-        window->setWindowState(Qt::WindowMinimized);
-        for (const Case& width : cases) {
-            for (const Case& height : cases) {
-                window->setFixedSize(width.size, height.size);
-                dialog.SendMessage(WM_PAINT);
-                using Op = afx::PaintOperation;
-                EXPECT_EQ(afx::LastPaintRecord(),
-                          (std::vector<Op>{
-                              {Op::Kind::EraseIconBackground, 0, 0, nullptr},
-                              {Op::Kind::DrawIcon, width.offset, height.offset, dialog.m_hIcon}}))
-                    << width.size << " x " << height.size;
-            }
-        }
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    Run(script);
-}
-
-TEST_F(WindowBehaviour, TheDragIconIsTheProgramsIcon) {
-    ASSERT_NE(dialog.m_hIcon, nullptr);
-    EXPECT_EQ(dialog.m_hIcon, AfxGetApp()->LoadIcon(IDR_MAINFRAME));
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(dialog.SendMessage(WM_QUERYDRAGICON)), dialog.m_hIcon);
-}
-
-// A module like the program's, with one template or string changed.
-struct AlteredModule {
-    explicit AlteredModule(DWORD removedStyle, bool withStrings) {
-        mainTemplate = *AfxFindDialogTemplate(&g_programResources, IDD_ORVELIN_DIALOG);
-        mainTemplate.style &= ~removedStyle;
-        dialogs[0] = {IDD_ORVELIN_DIALOG, 0x0804, &mainTemplate};
-        dialogs[1] = {IDD_ABOUTBOX, 0x0804,
-                      AfxFindDialogTemplate(&g_programResources, IDD_ABOUTBOX)};
-        module = g_programResources;
-        module.dialogs = dialogs;
-        if (!withStrings) {
-            module.strings = {};
-        }
-    }
-    DialogTemplate mainTemplate;
-    DialogResource dialogs[2];
-    ResourceModule module;
-};
-
-TEST_F(WindowBehaviour, WithoutASystemMenuTheIconsAreStillSet) {
-    AlteredModule altered(WS_SYSMENU, true);
-    AfxSetResourceHandle(&altered.module);
-    ModalScript script;
-    script.OnWindow(kCaption, [&](QWidget* window) {
-        EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
-        EXPECT_FALSE(window->windowIcon().isNull());
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    EXPECT_EQ(Run(script), IDCANCEL);
-}
-
-TEST_F(WindowBehaviour, WithoutTheAboutTextNeitherSeparatorNorEntryIsAdded) {
-    AlteredModule altered(0, false);
-    AfxSetResourceHandle(&altered.module);
-    ModalScript script;
-    script.OnWindow(kCaption, [&](QWidget* window) {
-        CMenu* menu = dialog.GetSystemMenu(FALSE);
-        ASSERT_NE(menu, nullptr);
-        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-            EXPECT_NE(menu->GetMenuItemID(i), 0u) << "a separator at " << i;
-            EXPECT_NE(menu->GetMenuItemID(i), IDM_ABOUTBOX);
-        }
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    EXPECT_EQ(Run(script), IDCANCEL);
 }
 
 }  // namespace
