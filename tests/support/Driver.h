@@ -64,6 +64,10 @@ void AnswerEveryMessageBox();
 void ChooseInNextPopup(std::string entryText);
 void DismissNextPopup();
 
+// The next turn of the application's event loop (CWinApp::Run) runs this,
+// after what was posted before it.
+void Post(std::function<void()> work);
+
 // ---------------------------------------------------------------------------
 // Inside a step: the dialog of the step.
 

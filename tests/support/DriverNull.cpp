@@ -97,6 +97,10 @@ void DismissNextPopup() {
     null::QueuePopupAnswer([](const null::ShownPopup&) { return 0u; });
 }
 
+void Post(std::function<void()> work) {
+    null::QueueEventLoopStep(std::move(work));
+}
+
 std::string Caption() {
     Window* dialog = Dialog();
     return dialog ? null::TextOf(dialog) : std::string();

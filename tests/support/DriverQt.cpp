@@ -298,6 +298,10 @@ void DismissNextPopup() {
     TheState().popupChoices.emplace_back(std::nullopt);
 }
 
+void Post(std::function<void()> work) {
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
+}
+
 std::string Caption() {
     QWidget* dialog = Dialog();
     return dialog ? Utf8(dialog->windowTitle()) : std::string();

@@ -4,48 +4,44 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include "app/Resource.h"
-#include "tests/platform/DialogTestSupport.h"
-#include "tests/support/GuiTest.h"
+#include "platform/Dialog.h"
+#include "tests/behaviour/BehaviourTest.h"
+#include "tests/behaviour/PlatformTestApp.h"
+#include "tests/support/Driver.h"
 
 namespace {
 
-using platformtest::PressKey;
-using platformtest::TestApp;
+const std::string kAboutCaption = "关于 Orvelin";
 
-const QString kAboutCaption = QStringLiteral("关于 Orvelin");
+using EventLoop = behaviour::BehaviourTest;
 
 // A main window that is a dialog run from inside the loop, as a program
 // whose InitInstance returns TRUE would start one.
-TEST(EventLoop, EndsWhenTheMainWindowGoesAndNotBefore) {
-    CWinApp& app = TestApp();
+TEST_F(EventLoop, EndsWhenTheMainWindowGoesAndNotBefore) {
+    CWinApp& app = behaviour::TestApp();
     CDialog main(IDD_ABOUTBOX);
     CDialog other(IDD_ABOUTBOX);
     app.m_pMainWnd = &main;
     INT_PTR otherResult = 0;
     INT_PTR mainResult = 0;
-    guitest::ModalScript script;
     // Another dialog that goes first leaves the loop running; the main
     // window's going ends it.
-    script.OnWindow(kAboutCaption, [](QWidget* window) { PressKey(window, Qt::Key_Escape); })
-        .OnWindow(kAboutCaption, [](QWidget* window) { PressKey(window, Qt::Key_Return); });
-    script.Start();
-    QTimer::singleShot(0, [&] {
+    drive::OnDialog(kAboutCaption, [] { drive::Press(drive::Key::Escape); });
+    drive::OnDialog(kAboutCaption, [] { drive::Press(drive::Key::Enter); });
+    drive::Post([&] {
         otherResult = other.DoModal();
-        QTimer::singleShot(0, [&] { mainResult = main.DoModal(); });
+        drive::Post([&] { mainResult = main.DoModal(); });
     });
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(script.Done()) << script.Pending();
     EXPECT_EQ(otherResult, IDCANCEL);
     EXPECT_EQ(mainResult, IDOK);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
 // Without a main window there is nothing to wait for.
-TEST(EventLoop, DoesNotRunWithoutAMainWindow) {
-    CWinApp& app = TestApp();
+TEST_F(EventLoop, DoesNotRunWithoutAMainWindow) {
+    CWinApp& app = behaviour::TestApp();
     app.m_pMainWnd = nullptr;
     EXPECT_EQ(app.Run(), 0);
 }
