@@ -15,6 +15,7 @@
 
 #include "app/Resource.h"
 #include "tests/platform/DialogTestSupport.h"
+#include "tests/support/GuiTest.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ TEST(DialogKeyboard, FirstTabStopHasTheFocusWhenTheDialogOpens) {
     CKeyboardDialog dialog;
     RunDialog(dialog, kCaption, [&](QWidget* window) {
         EXPECT_EQ(FocusOf(dialog, window), "101");
+        // On X the window becomes active when the server says so, which on a
+        // loaded machine can come after the window is shown.
+        EXPECT_TRUE(guitest::WaitUntilActive(window));
         EXPECT_EQ(QApplication::focusWidget(), ControlWidget(dialog, IDC_SHOW_HELP));
         PressKey(window, Qt::Key_Escape);
     });
