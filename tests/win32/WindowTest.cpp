@@ -1,0 +1,333 @@
+// The program's windows on the Win32 backend, driven through the window
+// system's input queue: what the dialog manager, the system menu and the
+// message boxes do with the program's dialogs.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Win32Access.h"
+#include "tests/win32/Program.h"
+#include "tests/win32/Script.h"
+
+namespace {
+
+using namespace win32test;
+
+const program::Ids& Ids() {
+    return program::ControlIds();
+}
+
+HWND Item(HWND dialog, int id) {
+    HWND item = GetDlgItem(dialog, id);
+    EXPECT_NE(item, nullptr) << "control " << id;
+    return item;
+}
+
+// Runs the program with the script; its exit status.
+int RunWith(Script& script) {
+    const int status = program::Run();
+    EXPECT_TRUE(script.Done()) << "still waiting for " << script.Pending();
+    return status;
+}
+
+// The width of an icon's colour image, in pixels.
+int IconWidth(HICON icon) {
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) {
+        return 0;
+    }
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor) {
+        DeleteObject(info.hbmColor);
+    }
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
+    Script script;
+    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+        // The first tab stop has the focus, and it is the default button.
+        EXPECT_EQ(GetFocus(), Item(dialog, Ids().help));
+        EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), Ids().help);
+        EXPECT_EQ(ClassOf(Item(dialog, Ids().calculate)), "Button");
+        for (const int field : Ids().fields) {
+            HWND edit = Item(dialog, field);
+            EXPECT_EQ(ClassOf(edit), "Edit");
+            // Not Wine's default of 30,000 characters.
+            EXPECT_GE(static_cast<unsigned>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)),
+                      0x7FFFFFFEu);
+        }
+        auto* font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+        LOGFONTW face{};
+        ASSERT_TRUE(GetObjectW(font, sizeof face, &face));
+        EXPECT_EQ(std::wstring(face.lfFaceName), L"宋体");
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(face.lfHeight, -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72));
+        ReleaseDC(nullptr, screen);
+        // The big icon at the system's size, the small one from the group's
+        // 16-pixel image.
+        EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0))),
+                  GetSystemMetrics(SM_CXICON));
+        EXPECT_EQ(
+            IconWidth(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0))),
+            16);
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
+// 310 V, 50 kHz, 200 mT, K 4, a ring of 25 by 15 by 10 mm: 77.5 turns,
+// typed as a user types, from the first box on with the Tab key.
+TEST(MainWindow, TypedDesignGivesItsTurnCount) {
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [](HWND dialog) {
+                      const wchar_t* values[] = {L"310", L"50", L"200", L"4", L"25", L"15", L"10"};
+                      Click(Item(dialog, Ids().fields[0]));
+                      PressCtrlKey('A');
+                      for (const wchar_t* value : values) {
+                          TypeText(value);
+                          PressKey(VK_TAB);
+                      }
+                      Click(Item(dialog, Ids().calculate));
+                  })
+        .OnDialog(program::MainCaption(), [](HWND dialog) {
+            EXPECT_EQ(TextOf(Item(dialog, Ids().turns)), "77.5");
+            EXPECT_EQ(TextOf(Item(dialog, Ids().fields[0])), "310");
+            PressKey(VK_ESCAPE);
+        });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
+// The window menu is the system's own; the program's entries come at its
+// end (whatever the system puts before them), and choosing About opens the
+// About box modally over the main window, which gets its focus back after.
+TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
+    HWND mainWindow = nullptr;
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [&](HWND dialog) {
+                      mainWindow = dialog;
+                      const std::vector<MenuEntryRecord> entries =
+                          MenuEntries(GetSystemMenu(dialog, FALSE));
+                      ASSERT_GE(entries.size(), 2u);
+                      EXPECT_TRUE(entries[entries.size() - 2].separator);
+                      EXPECT_EQ(entries.back().id, Ids().aboutCommand);
+                      EXPECT_EQ(entries.back().text, program::AboutEntryText());
+                      // From the third box, through the keyboard's menu: the
+                      // menu's loop reads the keys queued after the one that
+                      // opens it.
+                      Click(Item(dialog, Ids().fields[2]));
+                      PressAltKey(VK_SPACE);
+                      PressKey(VK_UP);  // from the first entry round to the last
+                      PressKey(VK_RETURN);
+                  })
+        .OnDialog(program::AboutCaption(),
+                  [&](HWND about) {
+                      EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
+                      EXPECT_FALSE(IsWindowEnabled(mainWindow));
+                      EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
+                      // The icon control shows the program's icon.
+                      HWND icon = nullptr;
+                      for (HWND child = GetWindow(about, GW_CHILD); child != nullptr;
+                           child = GetWindow(child, GW_HWNDNEXT)) {
+                          if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                              icon = child;
+                          }
+                      }
+                      ASSERT_NE(icon, nullptr);
+                      EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
+                      PressKey(VK_RETURN);
+                  })
+        .OnDialog(program::MainCaption(), [&](HWND dialog) {
+            EXPECT_TRUE(IsWindowEnabled(dialog));
+            EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
+            PressKey(VK_ESCAPE);
+        });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
+struct BoxSeen {
+    std::string text;
+    std::string caption;
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+};
+
+Script::Step Record(std::vector<BoxSeen>& boxes) {
+    return [&boxes](HWND box) {
+        HWND owner = GetWindow(box, GW_OWNER);
+        boxes.push_back({MessageBoxText(box), TextOf(box), owner,
+                         owner != nullptr && IsWindowEnabled(owner) != FALSE});
+        PressKey(VK_RETURN);
+    };
+}
+
+TEST(MainWindow, HelpButtonShowsTheHelpMessage) {
+    std::vector<BoxSeen> boxes;
+    HWND mainWindow = nullptr;
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [&](HWND dialog) {
+                      mainWindow = dialog;
+                      Click(Item(dialog, Ids().help));
+                  })
+        .OnMessageBox(Record(boxes))
+        .OnDialog(program::MainCaption(), [](HWND dialog) {
+            EXPECT_EQ(GetFocus(), Item(dialog, Ids().help));
+            PressKey(VK_ESCAPE);
+        });
+    EXPECT_EQ(RunWith(script), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, program::HelpText());
+    EXPECT_EQ(boxes[0].owner, mainWindow);
+    EXPECT_FALSE(boxes[0].ownerEnabled);
+}
+
+// Enter presses the focused push button, and in an edit box the default
+// one: Help both times.
+TEST(MainWindow, EnterOnHelpAndInABoxShowsTheHelpMessage) {
+    std::vector<BoxSeen> boxes;
+    Script script;
+    script.OnDialog(program::MainCaption(), [](HWND) { PressKey(VK_RETURN); })
+        .OnMessageBox(Record(boxes))
+        .OnDialog(program::MainCaption(),
+                  [](HWND dialog) {
+                      Click(Item(dialog, Ids().fields[4]));
+                      TypeText(L"3");
+                      PressKey(VK_RETURN);
+                  })
+        .OnMessageBox(Record(boxes))
+        .OnDialog(program::MainCaption(), [](HWND dialog) {
+            EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[4]));
+            PressKey(VK_ESCAPE);
+        });
+    EXPECT_EQ(RunWith(script), 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, program::HelpText());
+    EXPECT_EQ(boxes[1].text, program::HelpText());
+}
+
+TEST(MainWindow, F1SaysThereIsNoHelpFile) {
+    std::vector<BoxSeen> boxes;
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [](HWND dialog) {
+                      Click(Item(dialog, Ids().fields[0]));
+                      PressKey(VK_F1);
+                  })
+        .OnMessageBox(Record(boxes))
+        .OnDialog(program::MainCaption(), [](HWND) { PressKey(VK_ESCAPE); });
+    EXPECT_EQ(RunWith(script), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, program::NoHelpFileText());
+    EXPECT_EQ(boxes[0].caption, program::ApplicationName());
+}
+
+// Every way of closing the main window ends the program normally.
+TEST(MainWindow, EveryEndingExitsWithStatusZero) {
+    const struct {
+        const char* name;
+        void (*close)(HWND dialog);
+    } endings[] = {
+        {"Escape", [](HWND) { PressKey(VK_ESCAPE); }},
+        {"Escape in a box",
+         [](HWND dialog) {
+             Click(Item(dialog, Ids().fields[3]));
+             PressKey(VK_ESCAPE);
+         }},
+        {"Cancel clicked", [](HWND dialog) { Click(Item(dialog, Ids().cancel)); }},
+        {"Alt+F4", [](HWND) { PressAltKey(VK_F4); }},
+        {"the close box",
+         [](HWND dialog) {
+             const POINT close = NonClientPoint(dialog, HTCLOSE);
+             ASSERT_GE(close.x, 0) << "no close box found";
+             ClickAt(close);
+         }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Script script;
+        script.OnDialog(program::MainCaption(), ending.close);
+        EXPECT_EQ(RunWith(script), 0);
+    }
+}
+
+// The minimized window shows the icon centred in its client area: the
+// program's own drawing, reached through its message map.
+TEST(MainWindow, MinimizedWindowDrawsTheIconCentred) {
+    Script script;
+    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+        ShowWindow(dialog, SW_MINIMIZE);
+        ASSERT_TRUE(IsIconic(dialog));
+        afx::backend::ForgetPaintedIcon();
+        SendMessageW(dialog, WM_PAINT, 0, 0);
+        RECT client;
+        GetClientRect(dialog, &client);
+        const int icon = GetSystemMetrics(SM_CXICON);
+        const afx::backend::PaintedIcon painted = afx::backend::LastPaintedIcon();
+        EXPECT_TRUE(painted.drawn);
+        EXPECT_EQ(painted.x, (client.right - icon + 1) / 2);
+        EXPECT_EQ(painted.y, (client.bottom - icon + 1) / 2);
+
+        // Restored, the dialog manager paints the window, and no icon.
+        ShowWindow(dialog, SW_RESTORE);
+        afx::backend::ForgetPaintedIcon();
+        InvalidateRect(dialog, nullptr, TRUE);
+        UpdateWindow(dialog);
+        EXPECT_FALSE(afx::backend::LastPaintedIcon().drawn);
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
+// A pasted text longer than Wine's default limit arrives whole.
+TEST(MainWindow, LongPasteArrivesWhole) {
+    const std::wstring digits(40000, L'7');
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [&](HWND dialog) {
+                      ASSERT_TRUE(OpenClipboard(dialog));
+                      EmptyClipboard();
+                      const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
+                      HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+                      std::memcpy(GlobalLock(memory), digits.c_str(), bytes);
+                      GlobalUnlock(memory);
+                      SetClipboardData(CF_UNICODETEXT, memory);
+                      CloseClipboard();
+                      Click(Item(dialog, Ids().fields[1]));
+                      PressCtrlKey('A');
+                      PressCtrlKey('V');
+                  })
+        .OnDialog(program::MainCaption(), [](HWND dialog) {
+            EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), 40000);
+            PressKey(VK_ESCAPE);
+        });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
+// A quit request that arrives inside a modal run ends the runs and stays
+// for the loop outside them.
+TEST(MainWindow, QuitInsideTheAboutBoxIsPassedOutward) {
+    Script script;
+    script
+        .OnDialog(program::MainCaption(),
+                  [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0); })
+        .OnDialog(program::AboutCaption(), [](HWND) { PostQuitMessage(7); });
+    EXPECT_EQ(RunWith(script), 0);
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+}  // namespace
