@@ -22,6 +22,32 @@ foreach(header IN LISTS portable_headers)
     list(APPEND portable_sources ${check})
 endforeach()
 
+# A backend includes the window system's headers beside the backend
+# interface, in either order. Neither order may fail, and no name the
+# interface declares may be one of <windows.h>'s macros: a macro would rename
+# the name at every use in a Win32 backend file and not in the portable code
+# that defines or calls it, so the two would no longer link.
+set(interface_names)
+foreach(header IN ITEMS platform/Backend.h platform/ResourceData.h)
+    file(READ ${PROJECT_SOURCE_DIR}/${header} text)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" names "${text}")
+    list(APPEND interface_names ${names})
+endforeach()
+list(REMOVE_DUPLICATES interface_names)
+set(macro_checks "#include <windows.h>\n#include \"platform/Backend.h\"\n")
+foreach(name IN LISTS interface_names)
+    string(APPEND macro_checks
+           "#ifdef ${name}\n#error \"${name}, a name of the backend interface, is a macro of <windows.h>\"\n#endif\n")
+endforeach()
+file(CONFIGURE OUTPUT ${header_checks}/backend_beside_windows.cpp CONTENT "${macro_checks}")
+file(CONFIGURE OUTPUT ${header_checks}/backend_before_windows.cpp
+     CONTENT "#include \"platform/Backend.h\"\n#include <windows.h>\n")
+list(APPEND portable_sources ${header_checks}/backend_beside_windows.cpp
+     ${header_checks}/backend_before_windows.cpp)
+
 add_library(portable_compile_check OBJECT ${portable_sources})
 target_include_directories(portable_compile_check PRIVATE ${PROJECT_SOURCE_DIR})
 
