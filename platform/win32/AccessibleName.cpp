@@ -2,8 +2,6 @@
 // annotation service: the system's own rule names an edit box by the static
 // text before it, and the program's labels come after their boxes.
 
-#include <initguid.h>
-
 #include <oleacc.h>
 
 #include "platform/win32/Window.h"

@@ -30,16 +30,19 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
         owner = owner->dialog;
     }
     HWND ownerHandle = owner ? owner->handle : nullptr;
+    // A box of no window gives the activation back to the window that had
+    // it, as one with an owner gives it back to the owner.
+    HWND restored = ownerHandle ? ownerHandle : GetActiveWindow();
     HWND ownerFocus = GetFocus();
-    if (ownerHandle == nullptr || ownerFocus == nullptr || !IsChild(ownerHandle, ownerFocus)) {
+    if (restored == nullptr || ownerFocus == nullptr || !IsChild(restored, ownerFocus)) {
         ownerFocus = nullptr;
     }
     // A box of no window still keeps the program's other windows from input.
     const UINT modality = ownerHandle ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(ownerHandle, Wide(text).c_str(), Wide(caption).c_str(),
                 MB_OK | IconFlag(icon) | modality);
-    if (ownerHandle != nullptr && IsWindow(ownerHandle)) {
-        SetActiveWindow(ownerHandle);
+    if (restored != nullptr && IsWindow(restored)) {
+        SetActiveWindow(restored);
         if (ownerFocus != nullptr && IsWindow(ownerFocus)) {
             SetFocus(ownerFocus);
         }

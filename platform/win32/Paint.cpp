@@ -40,7 +40,6 @@ bool PaintIcon(PaintContext* context, int x, int y, Icon* icon) {
     if (context->dc != nullptr) {
         DrawIconEx(context->dc, x, y, IconHandle(icon, size), size, size, 0, nullptr, DI_NORMAL);
     }
-    NotePaintedIcon(x, y);
     return true;
 }
 

@@ -4,19 +4,6 @@
 
 namespace afx::backend {
 
-namespace {
-
-PaintedIcon& Painted() {
-    static PaintedIcon painted;
-    return painted;
-}
-
-}  // namespace
-
-void NotePaintedIcon(int x, int y) {
-    Painted() = {true, x, y};
-}
-
 void* HandleOf(Window* window) {
     return window ? window->handle : nullptr;
 }
@@ -27,14 +14,6 @@ Window* WindowOf(void* handle) {
 
 bool ModalLoopRunning(Window* dialog) {
     return dialog != nullptr && dialog->modalRunning && !dialog->endRequested;
-}
-
-PaintedIcon LastPaintedIcon() {
-    return Painted();
-}
-
-void ForgetPaintedIcon() {
-    Painted() = {};
 }
 
 }  // namespace afx::backend

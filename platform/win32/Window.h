@@ -49,9 +49,6 @@ void FreeGoneDialogs();
 // that is or contains the window with the keyboard focus.
 Window* ControlHolding(Window* dialog, HWND focus);
 
-// Remembers where PaintIcon drew, for Win32Access.h.
-void NotePaintedIcon(int x, int y);
-
 // Text at the edge: UTF-16 for the window system, UTF-8 for the platform.
 std::wstring Wide(std::string_view text);
 std::string Narrow(const wchar_t* text, std::size_t length);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Windows, cross-built with mingw-w64 (the CMake preset "windows") and run
-# under Wine: the parts that need no window system and their tests. The
+# under Wine: the program on the Win32 backend, its window tests and the
+# behaviour tables on that backend (one binary at a time on the check's own
+# display, in Wine's Chinese texts), and the parts that need no window
+# system with their tests. The program must import only system DLLs. The
 # build also compiles every portable file for 64-bit Windows and for 32-bit
 # x86 on the x87 unit (cmake/PortableCompileCheck.cmake). Under a fresh Wine
 # prefix and a virtual X server of its own it runs the Windows build's suite
@@ -103,6 +106,26 @@ if ! { cmake --preset windows -S "$root" && cmake --build "$dir" --parallel "$jo
     grep -E "error|warning" "$log" | head -n 40 || tail -n 40 "$log"
     failed "build"
 fi
+# The program: one executable of the graphical subsystem that needs no DLL
+# beside it, only what every Windows has.
+exe="$dir/app/orvelin.exe"
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+for dll in $imports; do
+    case "${dll,,}" in
+        kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll | ole32.dll | oleaut32.dll | oleacc.dll | \
+            advapi32.dll | comctl32.dll | shell32.dll) ;;
+        *)
+            echo "   orvelin.exe imports $dll, which Windows does not ship"
+            failed "the executable's imports"
+            ;;
+    esac
+done
+if ! grep -q "^Subsystem[[:space:]].*(Windows GUI)" <<<"$headers"; then
+    failed "orvelin.exe is not a program of the graphical subsystem"
+fi
+echo "   orvelin.exe: $(stat -c %s "$exe") bytes; imports $(echo $imports)"
+
 # The Linux side of the comparison: the model and the dump alone.
 if ! { cmake -S "$root/tests/model/cross" -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
     cmake --build "$reference" --parallel "$jobs" --target model_results_dump; } >>"$log" 2>&1; then

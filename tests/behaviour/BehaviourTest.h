@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ protected:
 inline INT_PTR RunDialog(CDialog& dialog, const std::string& caption, std::function<void()> step) {
     drive::OnDialog(caption, std::move(step));
     return dialog.DoModal();
+}
+
+// Holds a shown system menu to the expected entries, which begin with the
+// platform's two (move, close): every entry where the platform shows the
+// menu; where the window system shows a menu of its own, with entries of its
+// own, that the program's entries end it.
+inline void ExpectSystemMenu(const std::vector<std::string>& shown,
+                             const std::vector<std::string>& expected) {
+    if (!drive::NativeSystemMenu()) {
+        EXPECT_EQ(shown, expected);
+        return;
+    }
+    constexpr std::size_t kPlatformEntries = 2;
+    const std::vector<std::string> program(
+        expected.begin() + static_cast<std::ptrdiff_t>(std::min(kPlatformEntries, expected.size())),
+        expected.end());
+    ASSERT_GE(shown.size(), program.size());
+    EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<std::ptrdiff_t>(program.size()),
+                                       shown.end()),
+              program);
 }
 
 // Loads resources from another module while it lives.

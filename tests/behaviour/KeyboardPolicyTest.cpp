@@ -90,7 +90,7 @@ TEST_P(KeyboardPolicy, EachKeyDoesWhatItShouldWhereverTheFocusIs) {
         entries = drive::Popups().back().entries;
     }
     EXPECT_EQ(drive::Popups().size(), c.popupEntries.empty() ? 0u : 1u);
-    EXPECT_EQ(entries, c.popupEntries);
+    behaviour::ExpectSystemMenu(entries, c.popupEntries);
     if (c.dialog == Which::Main && c.ends == 0) {
         EXPECT_EQ(turns, c.calculates ? "nan" : "0");
     }

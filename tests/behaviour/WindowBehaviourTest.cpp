@@ -158,8 +158,8 @@ TEST_F(WindowBehaviour, AltSpaceShowsTheSystemMenuWhoseAboutEntryOpensTheAboutBo
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     ASSERT_EQ(drive::Popups().size(), 1u);
-    EXPECT_EQ(drive::Popups()[0].entries, (std::vector<std::string>{"移动(&M)", "关闭(&C)\tAlt+F4",
-                                                                    "-", "关于 Orvelin(&A)..."}));
+    behaviour::ExpectSystemMenu(drive::Popups()[0].entries,
+                                {"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Orvelin(&A)..."});
     EXPECT_TRUE(aboutOpened);
 }
 
@@ -217,18 +217,33 @@ TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
     // The division truncates toward zero: 16 gives -7, where flooring would
     // give -8.
     const Case cases[] = {{100, 34}, {101, 35}, {32, 0}, {16, -7}, {0, -15}};
+    // The offset for the size the window has: a window system that keeps a
+    // minimized window at a size of its own (Win32: no client area at all)
+    // does not take the size asked for.
+    const auto offsetFor = [&](int size) {
+        for (const Case& c : cases) {
+            if (c.size == size) {
+                return c.offset;
+            }
+        }
+        ADD_FAILURE() << "the minimized window is " << size << " pixels, no size of the table";
+        return 0;
+    };
     Run([&] {
         drive::Minimize();
         for (const Case& width : cases) {
             for (const Case& height : cases) {
                 drive::SetClientSize(width.size, height.size);
+                CRect client;
+                dialog.GetClientRect(&client);
                 dialog.SendMessage(WM_PAINT);
                 using Op = afx::PaintOperation;
                 EXPECT_EQ(afx::LastPaintRecord(),
-                          (std::vector<Op>{
-                              {Op::Kind::EraseIconBackground, 0, 0, nullptr},
-                              {Op::Kind::DrawIcon, width.offset, height.offset, dialog.m_hIcon}}))
-                    << width.size << " x " << height.size;
+                          (std::vector<Op>{{Op::Kind::EraseIconBackground, 0, 0, nullptr},
+                                           {Op::Kind::DrawIcon, offsetFor(client.Width()),
+                                            offsetFor(client.Height()), dialog.m_hIcon}}))
+                    << width.size << " x " << height.size << ", given " << client.Width() << " x "
+                    << client.Height();
             }
         }
         drive::Press(Key::Escape);

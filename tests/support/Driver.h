@@ -107,6 +107,11 @@ void RightClick();
 // ---------------------------------------------------------------------------
 // What was shown, oldest first, since Reset.
 
+// The window system shows a system menu of its own (Win32), with entries of
+// its own before the program's; elsewhere the platform shows the menu, with
+// its own entries (move, close) and then the program's.
+bool NativeSystemMenu();
+
 // The dialog windows that exist now, run or not.
 int DialogWindows();
 

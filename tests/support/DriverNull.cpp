@@ -230,6 +230,10 @@ void RightClick() {
     }
 }
 
+bool NativeSystemMenu() {
+    return false;
+}
+
 int DialogWindows() {
     return static_cast<int>(null::Dialogs().size());
 }

@@ -461,6 +461,10 @@ void RightClick() {
     }
 }
 
+bool NativeSystemMenu() {
+    return false;
+}
+
 int DialogWindows() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {

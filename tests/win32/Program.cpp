@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "dialogs/OrvelinDlg.h"
 #include "platform/AppModule.h"
+#include "platform/DC.h"
 #include "platform/PlatformTexts.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -49,6 +50,15 @@ std::string NoHelpFileText() {
 std::string ApplicationName() {
     CWinApp* app = AfxGetApp();
     return app && app->m_pszAppName ? app->m_pszAppName : "";
+}
+
+DrawnIcon LastDrawnIcon() {
+    for (const afx::PaintOperation& operation : afx::LastPaintRecord()) {
+        if (operation.kind == afx::PaintOperation::Kind::DrawIcon) {
+            return {true, operation.x, operation.y};
+        }
+    }
+    return {};
 }
 
 }  // namespace program

@@ -1,0 +1,661 @@
+// The driver on the Win32 backend, under Wine: the real windows of the
+// system's dialog manager, keys and clicks sent through the window system's
+// input queue. Dialogs and message boxes are answered from inside their own
+// modal loops, by a thread timer that sees the window become active; menus,
+// whose loop runs no timers, when they tell their owner they are idle.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "platform/Backend.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Access.h"
+#include "tests/support/Driver.h"
+#include "tests/support/Watchdog.h"
+
+namespace drive {
+
+using afx::backend::Window;
+
+namespace {
+
+struct DialogStep {
+    std::string caption;
+    std::function<void()> step;
+};
+
+struct State {
+    std::deque<DialogStep> dialogSteps;
+    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
+    bool answerEveryBox = false;
+    std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
+    std::deque<std::function<void()>> posted;
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<PopupRecord> popups;
+    std::vector<HWND> running;  // dialogs whose steps run, innermost last
+    // Windows that have had their step or answer (a handle is not used again
+    // for another window).
+    std::vector<HWND> served;
+    std::vector<HWND> servedMenus;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+std::string Utf8(const std::wstring& text) {
+    return afx::win32::Utf8FromUtf16(std::u16string(text.begin(), text.end()));
+}
+
+std::wstring Wide(std::string_view text) {
+    const std::u16string utf16 = afx::win32::Utf16FromUtf8(text);
+    return {utf16.begin(), utf16.end()};
+}
+
+std::string TextOf(HWND window) {
+    if (window == nullptr) {
+        return {};
+    }
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return Utf8(text);
+}
+
+std::string ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    const int length = GetClassNameW(window, name, 64);
+    return Utf8(std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0)));
+}
+
+Window* BackendWindow(HWND handle) {
+    return afx::backend::WindowOf(handle);
+}
+
+bool IsOurDialog(HWND window) {
+    return BackendWindow(window) != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+std::string OwnerCaptionOf(HWND window) {
+    return TextOf(GetWindow(window, GW_OWNER));
+}
+
+bool Served(const std::vector<HWND>& served, HWND window) {
+    return std::find(served.begin(), served.end(), window) != served.end();
+}
+
+// ---------------------------------------------------------------------------
+// Input, as a user gives it.
+
+void Send(std::vector<INPUT> inputs) {
+    const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    EXPECT_EQ(sent, inputs.size()) << "SendInput";
+}
+
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void SendKey(WORD key, WORD modifier = 0) {
+    std::vector<INPUT> inputs;
+    if (modifier != 0) {
+        inputs.push_back(KeyInput(modifier, false));
+    }
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    if (modifier != 0) {
+        inputs.push_back(KeyInput(modifier, true));
+    }
+    Send(std::move(inputs));
+}
+
+void ClickAt(POINT point, bool right = false) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(point.x, 65535, width - 1);
+    move.mi.dy = MulDiv(point.y, 65535, height - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT down = move;
+    down.mi.dwFlags = (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
+    INPUT up = move;
+    up.mi.dwFlags = (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
+    Send({move, down, up});
+}
+
+// Lets the window system deliver what was sent, and what that caused,
+// before the step goes on: a user waits to see the result. Runs the
+// thread's messages until none is left, as a modal loop does, with the
+// dialog manager's keyboard handling for the step's dialog.
+void Settle(HWND dialog) {
+    for (int round = 0; round < 3; ++round) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
+            if (dialog == nullptr || !IsWindow(dialog) || !IsDialogMessageW(dialog, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        Sleep(5);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Answers.
+
+BoxIcon IconOf(HWND box) {
+    const struct {
+        LPCWSTR id;
+        BoxIcon icon;
+    } icons[] = {{IDI_HAND, BoxIcon::Error},
+                 {IDI_QUESTION, BoxIcon::Question},
+                 {IDI_EXCLAMATION, BoxIcon::Warning},
+                 {IDI_ASTERISK, BoxIcon::Information}};
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != "Static" ||
+            (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+            continue;
+        }
+        const auto shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        for (const auto& icon : icons) {
+            if (shown != nullptr && shown == LoadIconW(nullptr, icon.id)) {
+                return icon.icon;
+            }
+        }
+    }
+    return BoxIcon::None;
+}
+
+void AnswerBox(HWND box) {
+    State& state = TheState();
+    MessageBoxRecord record{{}, TextOf(box), IconOf(box), {}, OwnerCaptionOf(box)};
+    HWND firstButton = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::string kind = ClassOf(child);
+        if (kind == "Button" && IsWindowVisible(child)) {
+            record.buttons.push_back(TextOf(child));
+            firstButton = firstButton ? firstButton : child;
+        } else if (kind == "Static" && record.text.empty()) {
+            record.text = TextOf(child);
+        }
+    }
+    state.boxes.push_back(record);
+    std::function<void(const MessageBoxRecord&)> whileShown;
+    if (!state.boxAnswers.empty()) {
+        whileShown = std::move(state.boxAnswers.front());
+        state.boxAnswers.pop_front();
+    } else if (!state.answerEveryBox) {
+        ADD_FAILURE() << "a message box \"" << record.text << "\" waits with no answer queued";
+    }
+    if (whileShown) {
+        whileShown(record);
+    }
+    if (firstButton != nullptr) {
+        SendMessageW(firstButton, BM_CLICK, 0, 0);
+    } else {
+        SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+void AnswerDialog(HWND dialog) {
+    State& state = TheState();
+    const std::string caption = TextOf(dialog);
+    Window* window = BackendWindow(dialog);
+    if (state.dialogSteps.empty() || (!state.dialogSteps.front().caption.empty() &&
+                                      state.dialogSteps.front().caption != caption)) {
+        ADD_FAILURE() << "the modal run of \"" << caption << "\" waits"
+                      << (state.dialogSteps.empty() ? std::string(" with no step queued")
+                                                    : ", but the next step is for \"" +
+                                                          state.dialogSteps.front().caption + "\"");
+        afx::backend::EndModal(window);
+        return;
+    }
+    DialogStep step = std::move(state.dialogSteps.front());
+    state.dialogSteps.pop_front();
+    state.running.push_back(dialog);
+    step.step();
+    state.running.pop_back();
+    window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
+    if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
+        ADD_FAILURE() << "the dialog \"" << step.caption << "\" was left running after its step";
+        afx::backend::EndModal(window);
+    }
+}
+
+// Polls for the window that has just become the active one.
+void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
+    State& state = TheState();
+    HWND active = GetActiveWindow();
+    if (active == nullptr || !IsWindowVisible(active) || !IsWindowEnabled(active) ||
+        Served(state.served, active)) {
+        return;
+    }
+    if (IsOurDialog(active)) {
+        if (!afx::backend::ModalLoopRunning(BackendWindow(active))) {
+            return;
+        }
+        state.served.push_back(active);
+        AnswerDialog(active);
+    } else if (ClassOf(active) == "#32770") {
+        state.served.push_back(active);
+        AnswerBox(active);
+    }
+}
+
+PopupRecord RecordOf(HMENU menu, HWND owner) {
+    PopupRecord record{{}, TextOf(owner)};
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = 255;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+        record.entries.push_back((info.fType & MFT_SEPARATOR) ? "-" : Utf8(text));
+    }
+    return record;
+}
+
+// A menu's loop tells its owner when it waits for input: the menu is
+// recorded and answered then, with a click on the chosen entry or by ending
+// the menu.
+void AnswerMenu(HWND owner, HWND menuWindow) {
+    State& state = TheState();
+    if (menuWindow == nullptr || Served(state.servedMenus, menuWindow)) {
+        return;
+    }
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    if (menu == nullptr) {
+        return;
+    }
+    state.servedMenus.push_back(menuWindow);
+    PopupRecord record = RecordOf(menu, owner);
+    state.popups.push_back(record);
+    if (state.popupChoices.empty()) {
+        ADD_FAILURE() << "a popup menu waits with no answer queued";
+        EndMenu();
+        return;
+    }
+    const std::optional<std::string> choice = std::move(state.popupChoices.front());
+    state.popupChoices.pop_front();
+    if (!choice) {
+        EndMenu();
+        return;
+    }
+    const auto found = std::find(record.entries.begin(), record.entries.end(), *choice);
+    RECT item{};
+    if (found == record.entries.end() ||
+        !GetMenuItemRect(nullptr, menu, static_cast<UINT>(found - record.entries.begin()), &item)) {
+        ADD_FAILURE() << "the popup menu has no entry \"" << *choice << "\"";
+        EndMenu();
+        return;
+    }
+    ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
+LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
+            AnswerMenu(sent->hwnd, reinterpret_cast<HWND>(sent->lParam));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+HWND Dialog() {
+    const auto& running = TheState().running;
+    if (running.empty() || !IsWindow(running.back())) {
+        ADD_FAILURE() << "no dialog is running";
+        return nullptr;
+    }
+    return running.back();
+}
+
+HWND ControlOf(int id) {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    HWND control = GetDlgItem(dialog, id);
+    if (control == nullptr) {
+        ADD_FAILURE() << "the dialog \"" << TextOf(dialog) << "\" has no control " << id;
+    }
+    return control;
+}
+
+HWND ControlOf(int id, const char* kind, const char* className) {
+    HWND control = ControlOf(id);
+    if (control != nullptr && ClassOf(control) != className) {
+        ADD_FAILURE() << "control " << id << " is not " << kind;
+        return nullptr;
+    }
+    return control;
+}
+
+void RunPosted() {
+    State& state = TheState();
+    while (!state.posted.empty()) {
+        std::function<void()> work = std::move(state.posted.front());
+        state.posted.pop_front();
+        work();
+    }
+}
+
+// The message that runs what Post queued, in whichever loop takes it.
+UINT PostedWorkMessage() {
+    static const UINT message = RegisterWindowMessageW(L"OrvelinDriverPostedWork");
+    return message;
+}
+
+}  // namespace
+
+void Reset() {
+    State& state = TheState();
+    state = State();
+}
+
+std::vector<std::string> Unused() {
+    const State& state = TheState();
+    std::vector<std::string> unused;
+    for (const DialogStep& step : state.dialogSteps) {
+        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
+                                                                     : "\"" + step.caption + "\""));
+    }
+    if (!state.boxAnswers.empty()) {
+        unused.push_back(std::to_string(state.boxAnswers.size()) + " message box answer(s)");
+    }
+    if (!state.popupChoices.empty()) {
+        unused.push_back(std::to_string(state.popupChoices.size()) + " popup menu answer(s)");
+    }
+    return unused;
+}
+
+void OnDialog(std::string caption, std::function<void()> step) {
+    TheState().dialogSteps.push_back({std::move(caption), std::move(step)});
+}
+
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
+    TheState().boxAnswers.push_back(whileShown ? std::move(whileShown)
+                                               : [](const MessageBoxRecord&) {});
+}
+
+void AnswerEveryMessageBox() {
+    TheState().answerEveryBox = true;
+}
+
+void ChooseInNextPopup(std::string entryText) {
+    TheState().popupChoices.emplace_back(std::move(entryText));
+}
+
+void DismissNextPopup() {
+    TheState().popupChoices.emplace_back(std::nullopt);
+}
+
+void Post(std::function<void()> work) {
+    TheState().posted.push_back(std::move(work));
+    PostThreadMessageW(GetCurrentThreadId(), PostedWorkMessage(), 0, 0);
+}
+
+std::string Caption() {
+    return TextOf(Dialog());
+}
+
+std::string OwnerCaption() {
+    HWND dialog = Dialog();
+    return dialog ? OwnerCaptionOf(dialog) : std::string();
+}
+
+void Type(int id, std::string_view text) {
+    if (HWND edit = ControlOf(id, "an edit box", "Edit")) {
+        if (!IsWindowEnabled(edit) || !IsWindowVisible(edit)) {
+            ADD_FAILURE() << "typing did not reach the dialog";
+            return;
+        }
+        SetWindowTextW(edit, Wide(text).c_str());
+    }
+}
+
+std::string Text(int id) {
+    return TextOf(ControlOf(id));
+}
+
+std::string SelectedText(int id) {
+    HWND edit = ControlOf(id, "an edit box", "Edit");
+    if (edit == nullptr) {
+        return {};
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::u16string text = afx::win32::Utf16FromUtf8(TextOf(edit));
+    if (start >= end || end > text.size()) {
+        return {};
+    }
+    return afx::win32::Utf8FromUtf16(std::u16string_view(text).substr(start, end - start));
+}
+
+void Click(int id) {
+    if (HWND button = ControlOf(id, "a push button", "Button")) {
+        if (!IsWindowEnabled(button) || !IsWindowVisible(button)) {
+            ADD_FAILURE() << "the click did not reach the dialog";
+            return;
+        }
+        HWND dialog = Dialog();
+        RECT rect;
+        GetWindowRect(button, &rect);
+        ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        Settle(dialog);
+    }
+}
+
+void Press(Key key) {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return;
+    }
+    switch (key) {
+        case Key::Enter:
+            SendKey(VK_RETURN);
+            break;
+        case Key::Escape:
+            SendKey(VK_ESCAPE);
+            break;
+        case Key::F1:
+            SendKey(VK_F1);
+            break;
+        case Key::AltF4:
+            SendKey(VK_F4, VK_MENU);
+            break;
+        case Key::AltSpace:
+            SendKey(VK_SPACE, VK_MENU);
+            break;
+        case Key::Space:
+            SendKey(VK_SPACE);
+            break;
+        case Key::Tab:
+            SendKey(VK_TAB);
+            break;
+        case Key::ShiftTab:
+            SendKey(VK_TAB, VK_SHIFT);
+            break;
+    }
+    Settle(dialog);
+}
+
+void Focus(int id) {
+    if (HWND control = ControlOf(id)) {
+        SendMessageW(Dialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    }
+}
+
+int FocusedId() {
+    HWND dialog = Dialog();
+    HWND focus = GetFocus();
+    if (dialog == nullptr || focus == nullptr || !IsChild(dialog, focus)) {
+        return 0;
+    }
+    while (GetParent(focus) != dialog) {
+        focus = GetParent(focus);
+    }
+    return static_cast<short>(GetDlgCtrlID(focus));
+}
+
+bool Running() {
+    HWND dialog = Dialog();
+    return dialog != nullptr && afx::backend::ModalLoopRunning(BackendWindow(dialog));
+}
+
+std::vector<std::string> StaticTexts() {
+    std::vector<std::string> texts;
+    HWND dialog = Dialog();
+    Window* window = dialog ? BackendWindow(dialog) : nullptr;
+    for (std::size_t i = 0; window != nullptr; ++i) {
+        Window* control = afx::backend::ControlAt(window, i);
+        if (control == nullptr) {
+            break;
+        }
+        HWND handle = static_cast<HWND>(afx::backend::HandleOf(control));
+        // An icon control shows a picture; its window text is the ordinal
+        // of its resource.
+        const bool picture = (GetWindowLongW(handle, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+        if (ClassOf(handle) == "Static" && !picture) {
+            if (std::string text = TextOf(handle); !text.empty()) {
+                texts.push_back(text);
+            }
+        }
+    }
+    return texts;
+}
+
+bool HasWindowIcon() {
+    HWND dialog = Dialog();
+    return dialog != nullptr && SendMessageW(dialog, WM_GETICON, ICON_BIG, 0) != 0;
+}
+
+void Minimize() {
+    if (HWND dialog = Dialog()) {
+        ShowWindow(dialog, SW_MINIMIZE);
+    }
+}
+
+void SetClientSize(int width, int height) {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return;
+    }
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The close box, clicked.
+void CloseBox() {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return;
+    }
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    for (int y = rect.top; y < rect.top + 40 && y < rect.bottom; y += 2) {
+        for (int x = rect.right - 1; x > rect.left; x -= 2) {
+            if (SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                ClickAt({x, y});
+                Settle(dialog);
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "the dialog has no close box";
+}
+
+void RightClick() {
+    if (HWND dialog = Dialog()) {
+        POINT corner{5, 5};
+        ClientToScreen(dialog, &corner);
+        ClickAt(corner, true);
+        Settle(dialog);
+    }
+}
+
+bool NativeSystemMenu() {
+    return true;
+}
+
+int DialogWindows() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM counted) {
+            if (IsOurDialog(window)) {
+                ++*reinterpret_cast<int*>(counted);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return TheState().boxes;
+}
+
+const std::vector<PopupRecord>& Popups() {
+    return TheState().popups;
+}
+
+// What Post queued runs from a hook on the thread's posted messages, in
+// whichever loop (the application's, a modal run's) takes the message.
+namespace {
+
+LRESULT CALLBACK WatchPostedMessages(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        auto* message = reinterpret_cast<MSG*>(lParam);
+        if (message->hwnd == nullptr && message->message == PostedWorkMessage()) {
+            message->message = WM_NULL;
+            RunPosted();
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+int RunAllTests(int argc, char** argv, bool) {
+    testing::InitGoogleTest(&argc, argv);
+    guitest::InstallWatchdog();
+    const DWORD thread = GetCurrentThreadId();
+    HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, WatchSentMessages, nullptr, thread);
+    HHOOK posted = SetWindowsHookExW(WH_GETMESSAGE, WatchPostedMessages, nullptr, thread);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
+    const int status = RUN_ALL_TESTS();
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(posted);
+    UnhookWindowsHookEx(sent);
+    return status;
+}
+
+}  // namespace drive
