@@ -21,7 +21,7 @@ ExternalProject_Add(host_tools
 set(script_folder ${PROJECT_BINARY_DIR}/windows-resources)
 set(ORVELIN_WINDOWS_RC ${script_folder}/orvelin.rc)
 add_custom_command(
-    OUTPUT ${ORVELIN_WINDOWS_RC} ${script_folder}/orvelin.ico ${script_folder}/orvelin.manifest
+    OUTPUT ${ORVELIN_WINDOWS_RC} ${script_folder}/orvelin.ico
     COMMAND ${windows_resources} ${script_folder}
     DEPENDS ${windows_resources}
     COMMENT "Writing the Windows resource script from the resource tables"
@@ -33,7 +33,7 @@ add_dependencies(windows_resource_script host_tools)
 set(ORVELIN_WINDOWS_RES ${script_folder}/orvelin.res)
 add_custom_command(OUTPUT ${ORVELIN_WINDOWS_RES}
     COMMAND ${CMAKE_RC_COMPILER} -O res -i ${ORVELIN_WINDOWS_RC} -o ${ORVELIN_WINDOWS_RES}
-    DEPENDS ${ORVELIN_WINDOWS_RC} ${script_folder}/orvelin.ico ${script_folder}/orvelin.manifest
+    DEPENDS ${ORVELIN_WINDOWS_RC} ${script_folder}/orvelin.ico
     COMMENT "Compiling the Windows resources"
     VERBATIM)
 add_custom_target(windows_resources_compiled ALL DEPENDS ${ORVELIN_WINDOWS_RES})

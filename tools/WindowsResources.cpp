@@ -3,17 +3,16 @@
 // carries (resources/), so that the two cannot disagree:
 //
 //   windows_resources OUTDIR
-//       OUTDIR/orvelin.ico       the application icon group's images, in the
-//                                group's order, as an .ico file;
-//       OUTDIR/orvelin.manifest  the application manifest: Common Controls 6,
-//                                per-monitor DPI awareness, UTF-8 as the
-//                                active code page, the supported systems;
-//       OUTDIR/orvelin.rc        the icon group from orvelin.ico, the version
-//                                record as a VERSIONINFO and the manifest,
-//                                all in the resources' language.
+//       OUTDIR/orvelin.ico  the application icon group's images, in the
+//                           group's order, as an .ico file;
+//       OUTDIR/orvelin.rc   the icon group from orvelin.ico and the version
+//                           record as a VERSIONINFO, both in the resources'
+//                           language.
 //
 // The dialog templates and the string table are not written: the program
-// builds its dialogs and loads its strings from the tables themselves.
+// builds its dialogs and loads its strings from the tables themselves. No
+// manifest is written either: the program carries none, as it carries no
+// resource that its tables do not hold.
 //
 // Exits with 1 and a message when the resources do not hold what is needed.
 
@@ -35,11 +34,8 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The resource identifiers Windows looks for: the version record's and the
-// manifest a process is created with.
+// The resource identifier Windows looks for the version record under.
 constexpr unsigned kVersionInfoId = 1;
-constexpr unsigned kProcessManifestId = 1;
-constexpr unsigned kManifestType = 24;
 
 const VersionResource& VersionRecord() {
     if (g_programResources.version == nullptr) {
@@ -54,15 +50,6 @@ const IconGroupResource& ApplicationIcon() {
         throw Failure("the program's resources hold no application icon group");
     }
     return *group;
-}
-
-const char* VersionText(std::string_view key) {
-    for (const VersionString& entry : VersionRecord().strings) {
-        if (entry.key == key) {
-            return entry.value;
-        }
-    }
-    throw Failure("the version record has no " + std::string(key));
 }
 
 // Written beside the target and renamed onto it, so that a failed run leaves
@@ -128,72 +115,6 @@ std::string IconFile() {
     return header + images;
 }
 
-std::string DottedVersion(const std::array<WORD, 4>& parts) {
-    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
-           std::to_string(parts[2]) + "." + std::to_string(parts[3]);
-}
-
-std::string EscapeXml(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::string Manifest() {
-    const VersionResource& record = VersionRecord();
-    std::ostringstream xml;
-    xml << R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
-  <assemblyIdentity type="win32" name=")"
-        << EscapeXml(VersionText("InternalName")) << R"(" version=")"
-        << DottedVersion(record.productVersion) << R"(" processorArchitecture="*"/>
-  <description>)"
-        << EscapeXml(VersionText("FileDescription")) << R"(</description>
-  <dependency>
-    <dependentAssembly>
-      <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0"
-                        processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
-    </dependentAssembly>
-  </dependency>
-  <application xmlns="urn:schemas-microsoft-com:asm.v3">
-    <windowsSettings>
-      <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>
-      <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>
-      <activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>
-    </windowsSettings>
-  </application>
-  <compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1">
-    <application>
-      <!-- Windows 10 and 11, 8.1, 8, 7, Vista -->
-      <supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>
-      <supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>
-      <supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>
-      <supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>
-      <supportedOS Id="{e2011457-1546-43c5-a5fe-008deee3d3f0}"/>
-    </application>
-  </compatibility>
-</assembly>
-)";
-    return xml.str();
-}
-
 // A string of the resource script: quotes doubled, backslashes escaped.
 std::string RcString(std::string_view text) {
     std::string quoted = "\"";
@@ -220,8 +141,7 @@ std::string CommaVersion(const std::array<WORD, 4>& parts) {
            std::to_string(parts[2]) + "," + std::to_string(parts[3]);
 }
 
-std::string ResourceScript(const std::filesystem::path& icon,
-                           const std::filesystem::path& manifest) {
+std::string ResourceScript(const std::filesystem::path& icon) {
     const VersionResource& record = VersionRecord();
     const IconGroupResource& group = ApplicationIcon();
     if (record.fileDateMs != 0 || record.fileDateLs != 0) {
@@ -260,9 +180,7 @@ std::string ResourceScript(const std::filesystem::path& icon,
        << "        VALUE \"Translation\", " << Hex(record.translationLanguage) << ", "
        << record.translationCodePage << "\n"
        << "    END\n"
-       << "END\n\n"
-       << kProcessManifestId << " " << kManifestType << " " << RcString(manifest.generic_string())
-       << "\n";
+       << "END\n";
     return rc.str();
 }
 
@@ -277,10 +195,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
         std::filesystem::create_directories(folder);
         const std::filesystem::path icon = folder / "orvelin.ico";
-        const std::filesystem::path manifest = folder / "orvelin.manifest";
         WriteFile(icon, IconFile());
-        WriteFile(manifest, Manifest());
-        WriteFile(folder / "orvelin.rc", ResourceScript(icon, manifest));
+        WriteFile(folder / "orvelin.rc", ResourceScript(icon));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "windows_resources: %s\n", failure.what());
         return 1;

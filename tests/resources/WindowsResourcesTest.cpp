@@ -1,7 +1,7 @@
 // The Windows resources that the build writes from the resource tables
 // (tools/WindowsResources.cpp) and windres compiles, read back from the
 // compiled .res file and compared with the tables: the icon group and its
-// images, the version record and the manifest, and nothing else.
+// images and the version record, and nothing else (no manifest).
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,11 @@ const VersionNode& Child(const VersionNode& node, const std::string& key) {
     throw std::runtime_error(node.key + " has no " + key);
 }
 
-TEST_F(WindowsResourcesTest, HoldsTheIconGroupTheVersionAndTheManifestInTheProgramsLanguage) {
+TEST_F(WindowsResourcesTest, HoldsTheIconGroupAndTheVersionInTheProgramsLanguage) {
     // (type, name) pairs.
     using Key = std::pair<std::uint16_t, std::uint16_t>;
     std::vector<Key> expected{{kIconGroupType, static_cast<std::uint16_t>(IDR_MAINFRAME)},
-                              {kVersionType, 1},
-                              {kManifestType, 1}};
+                              {kVersionType, 1}};
     for (const IconImageResource& image : g_programResources.iconImages) {
         expected.push_back({kIconType, static_cast<std::uint16_t>(image.id)});
     }
@@ -147,21 +146,12 @@ TEST_F(WindowsResourcesTest, VersionRecordHasTheTablesFixedPartStringsAndTransla
     EXPECT_EQ(res_file::Word(translation.value, 2), record.translationCodePage);
 }
 
-TEST_F(WindowsResourcesTest, ManifestAsksForCommonControls6AndNamesTheProductVersion) {
-    const std::vector<std::uint8_t>& data = Find(kManifestType, 1).data;
-    const std::string manifest(data.begin(), data.end());
-    EXPECT_TRUE(manifest.starts_with("<?xml")) << manifest.substr(0, 40);
-    const auto& v = Record().productVersion;
-    const std::string version = std::to_string(v[0]) + "." + std::to_string(v[1]) + "." +
-                                std::to_string(v[2]) + "." + std::to_string(v[3]);
-    for (const std::string& part : {
-             std::string(R"(version=")") + version + R"(")",
-             std::string(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
-             std::string(R"(publicKeyToken="6595b64144ccf1df")"),
-             std::string(">PerMonitorV2, PerMonitor</dpiAwareness>"),
-             std::string(">UTF-8</activeCodePage>"),
-         }) {
-        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+// A manifest would change how Windows starts the program (its controls'
+// version, its DPI handling, its code page); the program carries none.
+TEST_F(WindowsResourcesTest, HoldsNoManifest) {
+    for (const Resource& resource : s_resources) {
+        EXPECT_FALSE(resource.type.IsNumber(kManifestType))
+            << "a manifest named " << resource.name.number << resource.name.text;
     }
 }
 

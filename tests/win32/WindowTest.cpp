@@ -343,7 +343,12 @@ TEST(MainWindow, LongPasteArrivesWhole) {
                       SetClipboardData(CF_UNICODETEXT, memory);
                       CloseClipboard();
                       Click(Item(dialog, Ids().fields[1]));
-                      PressCtrlKey('A');
+                      // The box's "0" deleted, so that the paste is all it
+                      // holds. Not with Ctrl+A: the classic edit control (the
+                      // program carries no manifest that asks for Common
+                      // Controls 6) has no such key.
+                      PressKey(VK_END);
+                      PressKey(VK_BACK);
                       PressCtrlKey('V');
                   })
         .OnDialog(program::MainCaption(), [](HWND dialog) {
