@@ -14,32 +14,29 @@
 //
 // Exits with 1 and a message when the resources do not hold what is asked.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "app/Resource.h"
 #include "platform/Resources.h"
 #include "platform/qt/Icon.h"
+#include "tools/OutputFile.h"
+#include "tools/ToolFailure.h"
+#include "tools/ToolResources.h"
 
 namespace {
 
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-const VersionResource& VersionRecord() {
-    if (g_programResources.version == nullptr) {
-        throw Failure("the program's resources hold no version record");
-    }
-    return *g_programResources.version;
-}
+using tools::ApplicationIcon;
+using tools::IconImage;
+using tools::ToolFailure;
+using tools::VersionRecord;
+using tools::WriteOutputFile;
 
 std::string ProductVersion() {
     const auto& parts = VersionRecord().productVersion;
@@ -76,58 +73,34 @@ std::string EscapeXml(std::string_view text) {
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw Failure("cannot read " + path);
+        throw ToolFailure("cannot read " + path);
     }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-// Written beside the target and renamed onto it, so that a failed run leaves
-// no half-written output for the build to take as up to date.
-void WriteFile(const std::string& path, const std::string& text) {
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            throw Failure("cannot write " + partial);
-        }
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        throw Failure("cannot rename " + partial + " to " + path);
-    }
-}
-
 void WriteIcon(int size, const std::string& path) {
-    const IconGroupResource* group = AfxFindIconGroup(&g_programResources, IDR_MAINFRAME);
-    if (group == nullptr) {
-        throw Failure("the program's resources hold no application icon group");
-    }
-    for (const IconGroupEntry& entry : group->entries) {
-        const IconImageResource* image = AfxFindIconImage(&g_programResources, entry.imageId);
-        if (image == nullptr) {
-            throw Failure("the icon group names image " + std::to_string(entry.imageId) +
-                          ", which the resources do not hold");
-        }
-        const QImage decoded = afx::backend::DecodeIconImage(image->bits);
+    for (const IconGroupEntry& entry : ApplicationIcon().entries) {
+        const QImage decoded = afx::backend::DecodeIconImage(IconImage(entry).bits);
         if (decoded.isNull()) {
-            throw Failure("icon image " + std::to_string(entry.imageId) + " does not decode");
+            throw ToolFailure("icon image " + std::to_string(entry.imageId) + " does not decode");
         }
         if (decoded.width() != size || decoded.height() != size) {
             continue;
         }
-        const std::string partial = path + ".partial";
-        if (!decoded.save(QString::fromStdString(partial), "PNG")) {
-            throw Failure("cannot write " + partial);
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !decoded.save(&buffer, "PNG")) {
+            throw ToolFailure("icon image " + std::to_string(entry.imageId) +
+                              " does not encode as a PNG");
         }
-        if (std::rename(partial.c_str(), path.c_str()) != 0) {
-            throw Failure("cannot rename " + partial + " to " + path);
-        }
+        WriteOutputFile(path,
+                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
         return;
     }
-    throw Failure("the application icon has no " + std::to_string(size) + " x " +
-                  std::to_string(size) + " image");
+    throw ToolFailure("the application icon has no " + std::to_string(size) + " x " +
+                      std::to_string(size) + " image");
 }
 
 void Fill(const std::string& templatePath, const std::string& path,
@@ -138,7 +111,7 @@ void Fill(const std::string& templatePath, const std::string& path,
     }
     for (const auto& [name, value] : given) {
         if (!values.emplace(name, value).second) {
-            throw Failure(name + " is the version record's, not the command line's");
+            throw ToolFailure(name + " is the version record's, not the command line's");
         }
     }
     const std::string text = ReadFile(templatePath);
@@ -152,21 +125,21 @@ void Fill(const std::string& templatePath, const std::string& path,
         }
         const std::size_t close = text.find('@', open + 1);
         if (close == std::string::npos) {
-            throw Failure(templatePath + ": an '@' that opens no key");
+            throw ToolFailure(templatePath + ": an '@' that opens no key");
         }
         const std::string key = text.substr(open + 1, close - open - 1);
         const auto found = values.find(key);
         if (found == values.end()) {
-            throw Failure(templatePath + ": nothing gives @" + key + "@");
+            throw ToolFailure(templatePath + ": nothing gives @" + key + "@");
         }
         if (found->second.empty()) {
-            throw Failure(templatePath + ": @" + key + "@ is empty in the version record");
+            throw ToolFailure(templatePath + ": @" + key + "@ is empty in the version record");
         }
         filled.append(text, at, open - at);
         filled += EscapeXml(found->second);
         at = close + 1;
     }
-    WriteFile(path, filled);
+    WriteOutputFile(path, filled);
 }
 
 int Usage() {
@@ -196,7 +169,7 @@ int main(int argc, char** argv) {
             }
             Fill(argv[2], argv[3], given);
         } else if (command == "version" && argc == 3) {
-            WriteFile(argv[2], ProductVersion() + "\n");
+            WriteOutputFile(argv[2], ProductVersion() + "\n");
         } else {
             return Usage();
         }

@@ -19,53 +19,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "app/Resource.h"
 #include "platform/Resources.h"
+#include "tools/OutputFile.h"
+#include "tools/ToolFailure.h"
+#include "tools/ToolResources.h"
 
 namespace {
 
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using tools::ApplicationIcon;
+using tools::IconImage;
+using tools::ToolFailure;
+using tools::VersionRecord;
+using tools::WriteOutputFile;
 
 // The resource identifier Windows looks for the version record under.
 constexpr unsigned kVersionInfoId = 1;
-
-const VersionResource& VersionRecord() {
-    if (g_programResources.version == nullptr) {
-        throw Failure("the program's resources hold no version record");
-    }
-    return *g_programResources.version;
-}
-
-const IconGroupResource& ApplicationIcon() {
-    const IconGroupResource* group = AfxFindIconGroup(&g_programResources, IDR_MAINFRAME);
-    if (group == nullptr || group->entries.empty()) {
-        throw Failure("the program's resources hold no application icon group");
-    }
-    return *group;
-}
-
-// Written beside the target and renamed onto it, so that a failed run leaves
-// no half-written output for the build to take as up to date.
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out.flush()) {
-            throw Failure("cannot write " + partial.string());
-        }
-    }
-    std::filesystem::rename(partial, path);
-}
 
 void PutWord(std::string& out, std::uint16_t value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -91,15 +63,11 @@ std::string IconFile() {
     std::uint32_t offset =
         kHeaderSize + kEntrySize * static_cast<std::uint32_t>(group.entries.size());
     for (const IconGroupEntry& entry : group.entries) {
-        const IconImageResource* image = AfxFindIconImage(&g_programResources, entry.imageId);
-        if (image == nullptr) {
-            throw Failure("the icon group names image " + std::to_string(entry.imageId) +
-                          ", which the resources do not hold");
-        }
-        if (image->bits.size() != entry.bytesInRes) {
-            throw Failure("icon image " + std::to_string(entry.imageId) + " holds " +
-                          std::to_string(image->bits.size()) + " bytes, its entry says " +
-                          std::to_string(entry.bytesInRes));
+        const IconImageResource& image = IconImage(entry);
+        if (image.bits.size() != entry.bytesInRes) {
+            throw ToolFailure("icon image " + std::to_string(entry.imageId) + " holds " +
+                              std::to_string(image.bits.size()) + " bytes, its entry says " +
+                              std::to_string(entry.bytesInRes));
         }
         header.push_back(static_cast<char>(entry.width));
         header.push_back(static_cast<char>(entry.height));
@@ -109,7 +77,7 @@ std::string IconFile() {
         PutWord(header, entry.bitCount);
         PutDword(header, entry.bytesInRes);
         PutDword(header, offset);
-        images.append(reinterpret_cast<const char*>(image->bits.data()), image->bits.size());
+        images.append(reinterpret_cast<const char*>(image.bits.data()), image.bits.size());
         offset += entry.bytesInRes;
     }
     return header + images;
@@ -145,11 +113,12 @@ std::string ResourceScript(const std::filesystem::path& icon) {
     const VersionResource& record = VersionRecord();
     const IconGroupResource& group = ApplicationIcon();
     if (record.fileDateMs != 0 || record.fileDateLs != 0) {
-        throw Failure("the version record has a file date, which a resource script cannot give");
+        throw ToolFailure(
+            "the version record has a file date, which a resource script cannot give");
     }
     // Every resource of the program carries one language.
     if (group.language != record.language) {
-        throw Failure("the icon group and the version record differ in language");
+        throw ToolFailure("the icon group and the version record differ in language");
     }
     std::ostringstream rc;
     rc << "// Written by windows_resources from the program's resource tables.\n"
@@ -195,8 +164,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
         std::filesystem::create_directories(folder);
         const std::filesystem::path icon = folder / "orvelin.ico";
-        WriteFile(icon, IconFile());
-        WriteFile(folder / "orvelin.rc", ResourceScript(icon));
+        WriteOutputFile(icon, IconFile());
+        WriteOutputFile(folder / "orvelin.rc", ResourceScript(icon));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "windows_resources: %s\n", failure.what());
         return 1;

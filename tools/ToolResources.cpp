@@ -1,0 +1,34 @@
+#include "tools/ToolResources.h"
+
+#include <string>
+
+#include "app/Resource.h"
+#include "tools/ToolFailure.h"
+
+namespace tools {
+
+const VersionResource& VersionRecord() {
+    if (g_programResources.version == nullptr) {
+        throw ToolFailure("the program's resources hold no version record");
+    }
+    return *g_programResources.version;
+}
+
+const IconGroupResource& ApplicationIcon() {
+    const IconGroupResource* group = AfxFindIconGroup(&g_programResources, IDR_MAINFRAME);
+    if (group == nullptr || group->entries.empty()) {
+        throw ToolFailure("the program's resources hold no application icon group");
+    }
+    return *group;
+}
+
+const IconImageResource& IconImage(const IconGroupEntry& entry) {
+    const IconImageResource* image = AfxFindIconImage(&g_programResources, entry.imageId);
+    if (image == nullptr) {
+        throw ToolFailure("the icon group names image " + std::to_string(entry.imageId) +
+                          ", which the resources do not hold");
+    }
+    return *image;
+}
+
+}  // namespace tools
