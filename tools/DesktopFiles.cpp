@@ -30,13 +30,8 @@
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"
 
+namespace tools {
 namespace {
-
-using tools::ApplicationIcon;
-using tools::IconImage;
-using tools::ToolFailure;
-using tools::VersionRecord;
-using tools::WriteOutputFile;
 
 std::string ProductVersion() {
     const auto& parts = VersionRecord().productVersion;
@@ -151,27 +146,28 @@ int Usage() {
 }
 
 }  // namespace
+}  // namespace tools
 
 int main(int argc, char** argv) {
     try {
         const std::string command = argc > 1 ? argv[1] : "";
         if (command == "icon" && argc == 4) {
-            WriteIcon(std::stoi(argv[2]), argv[3]);
+            tools::WriteIcon(std::stoi(argv[2]), argv[3]);
         } else if (command == "fill" && argc >= 4) {
             std::map<std::string, std::string> given;
             for (int i = 4; i < argc; ++i) {
                 const std::string_view pair = argv[i];
                 const std::size_t equals = pair.find('=');
                 if (equals == std::string_view::npos || equals == 0) {
-                    return Usage();
+                    return tools::Usage();
                 }
                 given.emplace(pair.substr(0, equals), pair.substr(equals + 1));
             }
-            Fill(argv[2], argv[3], given);
+            tools::Fill(argv[2], argv[3], given);
         } else if (command == "version" && argc == 3) {
-            WriteOutputFile(argv[2], ProductVersion() + "\n");
+            tools::WriteOutputFile(argv[2], tools::ProductVersion() + "\n");
         } else {
-            return Usage();
+            return tools::Usage();
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "desktop_files: %s\n", failure.what());

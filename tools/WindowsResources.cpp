@@ -28,13 +28,8 @@
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"
 
+namespace tools {
 namespace {
-
-using tools::ApplicationIcon;
-using tools::IconImage;
-using tools::ToolFailure;
-using tools::VersionRecord;
-using tools::WriteOutputFile;
 
 // The resource identifier Windows looks for the version record under.
 constexpr unsigned kVersionInfoId = 1;
@@ -154,6 +149,7 @@ std::string ResourceScript(const std::filesystem::path& icon) {
 }
 
 }  // namespace
+}  // namespace tools
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -164,8 +160,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
         std::filesystem::create_directories(folder);
         const std::filesystem::path icon = folder / "orvelin.ico";
-        WriteOutputFile(icon, IconFile());
-        WriteOutputFile(folder / "orvelin.rc", ResourceScript(icon));
+        tools::WriteOutputFile(icon, tools::IconFile());
+        tools::WriteOutputFile(folder / "orvelin.rc", tools::ResourceScript(icon));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "windows_resources: %s\n", failure.what());
         return 1;
