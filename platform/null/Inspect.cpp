@@ -30,6 +30,10 @@ const std::vector<std::string>& ModalRuns() {
     return TheState().modalRuns;
 }
 
+bool SessionOpen() {
+    return TheState().sessionOpen;
+}
+
 std::vector<Window*> Dialogs() {
     std::vector<Window*> dialogs;
     for (const auto& dialog : TheState().dialogs) {

@@ -131,6 +131,9 @@ const std::vector<SystemCommandCall>& DefaultSystemCommands();
 // Captions of the dialogs whose modal runs have started, in order.
 const std::vector<std::string>& ModalRuns();
 
+// A session has been started and not yet ended.
+bool SessionOpen();
+
 // ---------------------------------------------------------------------------
 // Windows, as the backend keeps them.
 

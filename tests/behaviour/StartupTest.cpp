@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A module with every resource of the program's but its dialogs: the modal
 // run fails before any window exists. The platform must say what is missing,
-// end with a non-zero status, and keep no record of the dialog object that
-// InitInstance has already destroyed.
+// end with a non-zero status, keep no record of the dialog object that
+// InitInstance has already destroyed, and end the window-system session it
+// started.
 TEST_F(Startup, MissingMainDialogTemplateIsReportedAndEndsWithStatusOne) {
     const ResourceModule withoutDialogs{
         {},
@@ -80,8 +81,11 @@ TEST_F(Startup, MissingMainDialogTemplateIsReportedAndEndsWithStatusOne) {
                           std::to_string(IDD_ORVELIN_DIALOG) + "\n"),
               std::string::npos)
         << errors;
+    // The dialog object lived on InitInstance's stack: the record of it as
+    // the main window must have gone with it.
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_TRUE(drive::MessageBoxes().empty());
+    EXPECT_FALSE(drive::SessionOpen());
 }
 
 }  // namespace

@@ -118,6 +118,11 @@ int DialogWindows();
 const std::vector<MessageBoxRecord>& MessageBoxes();
 const std::vector<PopupRecord>& Popups();
 
+// A window-system session is open: the test binary's own, or one that the
+// platform started and has not ended. On Win32 there is none to open: a
+// program is connected to its window system from its start.
+bool SessionOpen();
+
 // The test binary's main: runs every test on the driver's backend, with what
 // that backend needs (a watchdog; a window-system session of the test's own
 // unless the tests start the platform's).

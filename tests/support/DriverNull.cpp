@@ -247,6 +247,10 @@ const std::vector<MessageBoxRecord>& MessageBoxes() {
     return records;
 }
 
+bool SessionOpen() {
+    return null::SessionOpen();
+}
+
 const std::vector<PopupRecord>& Popups() {
     static std::vector<PopupRecord> records;
     records.clear();

@@ -483,6 +483,10 @@ const std::vector<PopupRecord>& Popups() {
     return TheState().popups;
 }
 
+bool SessionOpen() {
+    return QCoreApplication::instance() != nullptr;
+}
+
 int RunAllTests(int argc, char** argv, bool withSession) {
     return guitest::RunAllTests(argc, argv, withSession);
 }

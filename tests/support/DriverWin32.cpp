@@ -627,6 +627,10 @@ const std::vector<PopupRecord>& Popups() {
     return TheState().popups;
 }
 
+bool SessionOpen() {
+    return false;
+}
+
 // What Post queued runs from a hook on the thread's posted messages, in
 // whichever loop (the application's, a modal run's) takes the message.
 namespace {
