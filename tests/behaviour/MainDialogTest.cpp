@@ -11,37 +11,24 @@
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
 #include "tests/behaviour/BehaviourTest.h"
+#include "tests/behaviour/MainDialogBoxes.h"
 #include "tests/support/Driver.h"
 
 namespace {
 
-const std::string kCaption = "Orvelin";
+using behaviour::BoxTexts;
+using behaviour::kBoxIds;
+using behaviour::TypeIntoBoxes;
+
+const std::string& kCaption = behaviour::kMainCaption;
 constexpr int kInputBoxes = 7;
-// The boxes in the order of the exchange: the seven inputs, then the turns.
-constexpr int kBoxIds[] = {IDC_VOLTAGE,     IDC_FREQUENCY,      IDC_FLUX_DENSITY,
-                           IDC_WAVE_FACTOR, IDC_OUTER_DIAMETER, IDC_INNER_DIAMETER,
-                           IDC_HEIGHT,      IDC_TURNS};
 
 std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
-void Type(const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        drive::Type(kBoxIds[i], texts[i]);
-    }
-}
-
 void Calculate() {
     drive::Click(IDC_CALCULATE);
-}
-
-std::vector<std::string> BoxTexts() {
-    std::vector<std::string> texts;
-    for (int id : kBoxIds) {
-        texts.push_back(drive::Text(id));
-    }
-    return texts;
 }
 
 class MainDialog : public behaviour::BehaviourTest {
@@ -53,8 +40,7 @@ protected:
 
     // Runs the dialog; the step runs once it is running.
     INT_PTR Run(std::function<void()> step) {
-        drive::OnDialog(kCaption, std::move(step));
-        return dialog.DoModal();
+        return behaviour::RunDialog(dialog, kCaption, std::move(step));
     }
 
     COrvelinDlg dialog;
@@ -83,7 +69,7 @@ class CalculateThroughTheDialog : public MainDialog,
 TEST_P(CalculateThroughTheDialog, WritesTheTurnCountAndRewritesEveryBox) {
     const CalculateCase& c = GetParam();
     EXPECT_EQ(Run([&] {
-                  Type(c.typed);
+                  TypeIntoBoxes(c.typed);
                   Calculate();
                   const std::vector<std::string> shown = BoxTexts();
                   EXPECT_EQ(shown[kInputBoxes], c.shownTurns);
@@ -148,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainDialog, ASecondCalculateWithoutEditsGivesTheSameBits) {
     std::uint32_t first = 0;
     Run([&] {
-        Type({"314.3", "95", "175", "4", "26.8", "6.7", "10.5", "0"});
+        TypeIntoBoxes({"314.3", "95", "175", "4", "26.8", "6.7", "10.5", "0"});
         Calculate();
         first = Bits(dialog.m_fTurns);
         const std::vector<std::string> shown = BoxTexts();
@@ -172,7 +158,7 @@ TEST_F(MainDialog, ABoxThatIsNotANumberIsReportedOnceAndTheOthersAreStillRead) {
     EXPECT_EQ(Run([&] {
                   // The frequency and the height are both bad: only the
                   // first is reported.
-                  Type({"310", "fifty", "200", "4", "25", "15", "1,0", "0"});
+                  TypeIntoBoxes({"310", "fifty", "200", "4", "25", "15", "1,0", "0"});
                   Calculate();
                   // The rejected fields kept their 0: the denominator is 0.
                   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"310", "0", "200", "4", "25",
@@ -200,7 +186,7 @@ TEST_P(EndingTheDialog, EndsWithCancelAndReadsNothing) {
     theApp.m_pMainWnd = &dialog;
     EXPECT_EQ(Run([&] {
                   // A bad text would be reported if anything read the boxes.
-                  Type({"999", "junk"});
+                  TypeIntoBoxes({"999", "junk"});
                   GetParam().end();
               }),
               IDCANCEL);

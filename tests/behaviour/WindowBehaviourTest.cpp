@@ -7,34 +7,22 @@
 #include <vector>
 
 #include "app/Orvelin.h"
-#include "dialogs/OrvelinDlg.h"
 #include "platform/DC.h"
 #include "tests/behaviour/BehaviourTest.h"
+#include "tests/behaviour/MainDialogBoxes.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ObservedDialog.h"
 
 namespace {
 
 using drive::Key;
+using testsupport::ExpectFieldsUntouched;
+using testsupport::ObservedDialog;
 
-const std::string kCaption = "Orvelin";
+using behaviour::BoxTexts;
+
+const std::string& kCaption = behaviour::kMainCaption;
 const std::string kAboutCaption = "关于 Orvelin";
-constexpr int kBoxIds[] = {IDC_VOLTAGE,     IDC_FREQUENCY,      IDC_FLUX_DENSITY,
-                           IDC_WAVE_FACTOR, IDC_OUTER_DIAMETER, IDC_INNER_DIAMETER,
-                           IDC_HEIGHT,      IDC_TURNS};
-
-// Opens the dialog's protected parts to the tests.
-class ObservedDialog : public COrvelinDlg {
-public:
-    using COrvelinDlg::m_hIcon;
-};
-
-std::vector<std::string> BoxTexts() {
-    std::vector<std::string> texts;
-    for (int id : kBoxIds) {
-        texts.push_back(drive::Text(id));
-    }
-    return texts;
-}
 
 class WindowBehaviour : public behaviour::BehaviourTest {
 protected:
@@ -49,25 +37,13 @@ protected:
     }
 
     INT_PTR Run(std::function<void()> step) {
-        drive::OnDialog(kCaption, std::move(step));
-        return dialog.DoModal();
+        return behaviour::RunDialog(dialog, kCaption, std::move(step));
     }
 
     // Types a design into the boxes, so that the tests can see that nothing
     // changes them.
     static void TypeDesign() {
-        const char* texts[] = {"310", "50", "200", "4", "25", "15", "10", "7"};
-        for (std::size_t i = 0; i < std::size(kBoxIds); ++i) {
-            drive::Type(kBoxIds[i], texts[i]);
-        }
-    }
-
-    void ExpectFieldsUntouched() const {
-        for (float field : {dialog.m_fVoltage, dialog.m_fFrequency, dialog.m_fFluxDensity,
-                            dialog.m_fWaveFactor, dialog.m_fOuterDiameter, dialog.m_fInnerDiameter,
-                            dialog.m_fHeight, dialog.m_fTurns}) {
-            EXPECT_EQ(field, 0.0f);
-        }
+        behaviour::TypeIntoBoxes({"310", "50", "200", "4", "25", "15", "10", "7"});
     }
 
     ObservedDialog dialog;
@@ -115,7 +91,7 @@ TEST_P(ClosingTheAboutBox, LeavesTheMainDialogAsItWas) {
         GetParam().close();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheAboutBox,
@@ -166,7 +142,7 @@ TEST_F(WindowBehaviour, AltSpaceShowsTheSystemMenuWhoseAboutEntryOpensTheAboutBo
 TEST_F(WindowBehaviour, CloseInTheRightClickMenuEndsTheDialog) {
     drive::ChooseInNextPopup("关闭(&C)\tAlt+F4");
     EXPECT_EQ(Run([] { drive::RightClick(); }), IDCANCEL);
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 TEST_F(WindowBehaviour, CloseFromTheSystemMenuEndsTheDialogWithCancel) {
@@ -196,7 +172,7 @@ TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
               "有问题请发Email：orvelin@example.com或直接联系本程序作者;"
               "多谢大家使用，我编这个目的是帮助大家设计变压器更方便");
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 TEST_F(WindowBehaviour, F1ShowsThatThereIsNoHelpFile) {

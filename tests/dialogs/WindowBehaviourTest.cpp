@@ -19,11 +19,11 @@
 #include <QWindow>
 
 #include "app/Orvelin.h"
-#include "dialogs/OrvelinDlg.h"
 #include "platform/DC.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/Answerer.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ObservedDialog.h"
 
 namespace {
 
@@ -31,15 +31,11 @@ using guitest::ButtonWithText;
 using guitest::EditAt;
 using guitest::ModalScript;
 using guitest::PressKeyInWindow;
+using testsupport::ExpectFieldsUntouched;
+using testsupport::ObservedDialog;
 
 const QString kCaption = QStringLiteral("Orvelin");
 const QString kAboutCaption = QStringLiteral("关于 Orvelin");
-
-// Opens the dialog's protected parts to the tests.
-class ObservedDialog : public COrvelinDlg {
-public:
-    using COrvelinDlg::m_hIcon;
-};
 
 std::vector<QString> BoxTexts(QWidget* dialog) {
     std::vector<QString> texts;
@@ -95,14 +91,6 @@ protected:
         }
     }
 
-    void ExpectFieldsUntouched() const {
-        for (float field : {dialog.m_fVoltage, dialog.m_fFrequency, dialog.m_fFluxDensity,
-                            dialog.m_fWaveFactor, dialog.m_fOuterDiameter, dialog.m_fInnerDiameter,
-                            dialog.m_fHeight, dialog.m_fTurns}) {
-            EXPECT_EQ(field, 0.0f);
-        }
-    }
-
     ObservedDialog dialog;
 };
 
@@ -142,7 +130,7 @@ TEST_P(ClosingTheAboutBox, LeavesTheMainDialogAsItWas) {
             GetParam().close(about);
         });
     EXPECT_EQ(Run(script), IDCANCEL);
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +211,7 @@ TEST_P(SystemKeysWithTheFocusOn, OpenTheSystemMenuAndCloseTheDialogAndReachNoCon
         });
     EXPECT_EQ(Run(script), IDCANCEL);
     EXPECT_TRUE(answerer.Prompts().empty());
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -467,7 +455,7 @@ TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
     EXPECT_EQ(text, QStringLiteral("有问题请发Email：orvelin@example.com或直接联系本程序作者;"
                                    "多谢大家使用，我编这个目的是帮助大家设计变压器更方便"));
     EXPECT_FALSE(text.contains(QLatin1Char('\n')));
-    ExpectFieldsUntouched();
+    ExpectFieldsUntouched(dialog);
 }
 
 }  // namespace
