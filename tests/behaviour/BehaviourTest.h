@@ -50,18 +50,4 @@ inline void ExpectSystemMenu(const std::vector<std::string>& shown,
               program);
 }
 
-// Loads resources from another module while it lives.
-class ResourceScope {
-public:
-    explicit ResourceScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
-        AfxSetResourceHandle(module);
-    }
-    ~ResourceScope() { AfxSetResourceHandle(m_previous); }
-    ResourceScope(const ResourceScope&) = delete;
-    ResourceScope& operator=(const ResourceScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
-
 }  // namespace behaviour

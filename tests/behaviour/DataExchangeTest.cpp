@@ -17,33 +17,25 @@
 #include "platform/NumberText.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ResourceScope.h"
+#include "tests/support/TestDialogTemplate.h"
 
 namespace {
 
-using behaviour::ResourceScope;
 using behaviour::RunDialog;
+using testsupport::ResourceScope;
 
 constexpr UINT kTemplateId = 310;
 constexpr int kFirstBox = 1100;
 constexpr int kBoxes = 3;
 const std::string kCaption = "Exchange";
 
-constexpr DWORD kEditStyle =
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 constexpr DialogItemTemplate kItems[] = {
-    {kEditStyle, 0, 5, 5, 60, 14, kFirstBox, kEditClass, "", 0, 0},
-    {kEditStyle, 0, 5, 25, 60, 14, kFirstBox + 1, kEditClass, "", 0, 0},
-    {kEditStyle, 0, 5, 45, 60, 14, kFirstBox + 2, kEditClass, "", 0, 0},
+    testsupport::TestEditBox(kFirstBox, 5, 60),
+    testsupport::TestEditBox(kFirstBox + 1, 25, 60),
+    testsupport::TestEditBox(kFirstBox + 2, 45, 60),
 };
-constexpr DialogTemplate kTemplate{
-    false,  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    0,      0,
-    0,      80,
-    70,     "Exchange",
-    9,      FW_DONTCARE,
-    FALSE,  DEFAULT_CHARSET,
-    "宋体", 0,
-    kItems};
+constexpr DialogTemplate kTemplate = testsupport::TestDialogTemplate("Exchange", 80, 70, kItems);
 constexpr DialogResource kDialogs[] = {{kTemplateId, 0, &kTemplate}};
 constexpr ResourceModule kModule{kDialogs, {}, {}, {}, nullptr};
 

@@ -7,37 +7,18 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/Dialog.h"
 #include "tests/behaviour/BehaviourTest.h"
-#include "tests/behaviour/PlatformTestApp.h"
 #include "tests/support/Driver.h"
+#include "tests/support/KeyboardDialog.h"
+#include "tests/support/TestApp.h"
 
 namespace {
 
 using behaviour::RunDialog;
 using drive::Key;
+using testsupport::CKeyboardDialog;
 
 const std::string kCaption = "Orvelin";
-
-// The main dialog's template under a dialog of this test's own, which records
-// the clicks of its Help and Calculate buttons.
-class CKeyboardDialog : public CDialog {
-public:
-    CKeyboardDialog() : CDialog(IDD_ORVELIN_DIALOG) {}
-
-    std::vector<int> clicks;
-
-protected:
-    void OnHelpButton() { clicks.push_back(IDC_SHOW_HELP); }
-    void OnCalculateButton() { clicks.push_back(IDC_CALCULATE); }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CKeyboardDialog, CDialog)
-    ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
-    ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
-END_MESSAGE_MAP()
 
 // The identifier of the control that has the focus, or "nothing".
 std::string FocusOf() {
@@ -143,12 +124,12 @@ TEST_F(DialogKeyboard, EscapeCancelsWhereverTheFocusIs) {
 
 TEST_F(DialogKeyboard, F1SendsTheHelpCommandToTheApplication) {
     CKeyboardDialog dialog;
-    const int before = behaviour::TestApp().helpCommands;
+    const int before = testsupport::TestApp().helpCommands;
     int during = -1;
     RunDialog(dialog, kCaption, [&] {
         drive::Focus(IDC_HEIGHT);
         drive::Press(Key::F1);
-        during = behaviour::TestApp().helpCommands - before;
+        during = testsupport::TestApp().helpCommands - before;
         EXPECT_TRUE(drive::Running()) << "the dialog goes on";
         drive::Press(Key::Escape);
     });

@@ -7,8 +7,8 @@
 #include "app/Resource.h"
 #include "platform/Dialog.h"
 #include "tests/behaviour/BehaviourTest.h"
-#include "tests/behaviour/PlatformTestApp.h"
 #include "tests/support/Driver.h"
+#include "tests/support/TestApp.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using EventLoop = behaviour::BehaviourTest;
 // A main window that is a dialog run from inside the loop, as a program
 // whose InitInstance returns TRUE would start one.
 TEST_F(EventLoop, EndsWhenTheMainWindowGoesAndNotBefore) {
-    CWinApp& app = behaviour::TestApp();
+    CWinApp& app = testsupport::TestApp();
     CDialog main(IDD_ABOUTBOX);
     CDialog other(IDD_ABOUTBOX);
     app.m_pMainWnd = &main;
@@ -41,7 +41,7 @@ TEST_F(EventLoop, EndsWhenTheMainWindowGoesAndNotBefore) {
 
 // Without a main window there is nothing to wait for.
 TEST_F(EventLoop, DoesNotRunWithoutAMainWindow) {
-    CWinApp& app = behaviour::TestApp();
+    CWinApp& app = testsupport::TestApp();
     app.m_pMainWnd = nullptr;
     EXPECT_EQ(app.Run(), 0);
 }

@@ -28,13 +28,15 @@
 #include "platform/DialogUnits.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ResourceScope.h"
+#include "tests/support/TestDialogTemplate.h"
 
 namespace {
 
 using platformtest::ControlWidget;
 using platformtest::DialogWidget;
-using platformtest::ResourceScope;
 using platformtest::RunDialog;
+using testsupport::ResourceScope;
 
 const QString kMainCaption = QStringLiteral("Orvelin");
 const QString kAboutCaption = QStringLiteral("关于 Orvelin");
@@ -370,15 +372,8 @@ constexpr DialogItemTemplate kStaticItems[] = {
     {WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 5, 20, 100, 10, kLiteral, kStaticClass,
      "a&&b&c", 0, 0},
 };
-constexpr DialogTemplate kStaticsTemplate{
-    false,       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    0,           0,
-    0,           120,
-    40,          "Statics",
-    9,           FW_DONTCARE,
-    FALSE,       DEFAULT_CHARSET,
-    "宋体",      0,
-    kStaticItems};
+constexpr DialogTemplate kStaticsTemplate =
+    testsupport::TestDialogTemplate("Statics", 120, 40, kStaticItems);
 constexpr DialogResource kStaticsDialogs[] = {{kStaticsTemplateId, 0, &kStaticsTemplate}};
 constexpr ResourceModule kStaticsModule{kStaticsDialogs, {}, {}, {}, nullptr};
 

@@ -16,34 +16,16 @@
 #include "app/Resource.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/KeyboardDialog.h"
 
 namespace {
 
 using platformtest::ControlWidget;
 using platformtest::PressKey;
 using platformtest::RunDialog;
+using testsupport::CKeyboardDialog;
 
 const QString kCaption = QStringLiteral("Orvelin");
-
-// The main dialog's template under a dialog of this test's own, which records
-// the clicks of its Help and Calculate buttons.
-class CKeyboardDialog : public CDialog {
-public:
-    CKeyboardDialog() : CDialog(IDD_ORVELIN_DIALOG) {}
-
-    std::vector<int> clicks;
-
-protected:
-    void OnHelpButton() { clicks.push_back(IDC_SHOW_HELP); }
-    void OnCalculateButton() { clicks.push_back(IDC_CALCULATE); }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CKeyboardDialog, CDialog)
-    ON_BN_CLICKED(IDC_SHOW_HELP, &CKeyboardDialog::OnHelpButton)
-    ON_BN_CLICKED(IDC_CALCULATE, &CKeyboardDialog::OnCalculateButton)
-END_MESSAGE_MAP()
 
 // The identifier of the control that has the focus, or a note of what has it.
 std::string FocusOf(const CWnd& dialog, QWidget* window) {

@@ -6,17 +6,9 @@
 
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestApp.h"
 
 namespace platformtest {
-
-BEGIN_MESSAGE_MAP(CDialogTestApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CDialogTestApp::OnHelpCommand)
-END_MESSAGE_MAP()
-
-CDialogTestApp& TestApp() {
-    static CDialogTestApp app;
-    return app;
-}
 
 QWidget* DialogWidget(const CWnd& dialog) {
     return afx::backend::WidgetOf(dialog.m_hWnd);
@@ -53,6 +45,6 @@ void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 int main(int argc, char** argv) {
     AfxSetResourceHandle(&g_programResources);
-    platformtest::TestApp().InitApplication();
+    testsupport::TestApp().InitApplication();
     return guitest::RunAllTests(argc, argv);
 }

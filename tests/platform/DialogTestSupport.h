@@ -1,8 +1,7 @@
 #pragma once
 
-// What the dialog tests of the platform share: the binary's application
-// object, the widgets behind a dialog's handles, and a modal run driven by a
-// script.
+// What the dialog tests of the platform share: the widgets behind a dialog's
+// handles, and a modal run driven by a script.
 
 #include <QString>
 #include <QWidget>
@@ -10,21 +9,8 @@
 
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
-#include "platform/WinApp.h"
 
 namespace platformtest {
-
-// The one application of the binary. It takes the platform's help command,
-// as a program's application does, and counts it.
-class CDialogTestApp : public CWinApp {
-public:
-    int helpCommands = 0;
-    void OnHelpCommand() { ++helpCommands; }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-CDialogTestApp& TestApp();
 
 // The widget behind a dialog's window, and behind one of its controls.
 QWidget* DialogWidget(const CWnd& dialog);
@@ -38,19 +24,5 @@ INT_PTR RunDialog(CDialog& dialog, const QString& caption,
 // Sends a key press and release to the widget that has the focus in this
 // window, as the window system would.
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// Loads resources from another module while it lives.
-class ResourceScope {
-public:
-    explicit ResourceScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
-        AfxSetResourceHandle(module);
-    }
-    ~ResourceScope() { AfxSetResourceHandle(m_previous); }
-    ResourceScope(const ResourceScope&) = delete;
-    ResourceScope& operator=(const ResourceScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
 
 }  // namespace platformtest

@@ -24,33 +24,25 @@
 #include "platform/DataExchange.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ResourceScope.h"
+#include "tests/support/TestDialogTemplate.h"
 
 namespace {
 
 using platformtest::ControlWidget;
-using platformtest::ResourceScope;
 using platformtest::RunDialog;
+using testsupport::ResourceScope;
 
 constexpr UINT kTemplateId = 320;
 constexpr int kBoxId = 1200;
 constexpr int kOtherBoxId = 1201;
 const QString kCaption = QStringLiteral("Edit boxes");
 
-constexpr DWORD kEditStyle =
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 constexpr DialogItemTemplate kItems[] = {
-    {kEditStyle, 0, 5, 5, 80, 14, kBoxId, kEditClass, "", 0, 0},
-    {kEditStyle, 0, 5, 25, 80, 14, kOtherBoxId, kEditClass, "", 0, 0},
+    testsupport::TestEditBox(kBoxId, 5, 80),
+    testsupport::TestEditBox(kOtherBoxId, 25, 80),
 };
-constexpr DialogTemplate kTemplate{
-    false,  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    0,      0,
-    0,      100,
-    50,     "Edit boxes",
-    9,      FW_DONTCARE,
-    FALSE,  DEFAULT_CHARSET,
-    "宋体", 0,
-    kItems};
+constexpr DialogTemplate kTemplate = testsupport::TestDialogTemplate("Edit boxes", 100, 50, kItems);
 constexpr DialogResource kDialogs[] = {{kTemplateId, 0, &kTemplate}};
 constexpr ResourceModule kModule{kDialogs, {}, {}, {}, nullptr};
 
@@ -185,7 +177,19 @@ void PutIn(Way way, QLineEdit* box, const QString& text) {
 
 class EditBox : public testing::Test {
 protected:
+    // Runs the dialog with the focus in its first box; `inside` runs once
+    // the window is the top modal window, and must end the dialog.
+    void RunWithBox(const std::function<void(QLineEdit* box, QWidget* window)>& inside) {
+        RunDialog(dialog, kCaption, [&](QWidget* window) {
+            auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            inside(box, window);
+        });
+    }
+
     ResourceScope m_resources{&kModule};
+    CEditDialog dialog;
 };
 
 class TextComingIn : public EditBox, public testing::WithParamInterface<WayCase> {};
@@ -207,12 +211,8 @@ TEST_P(TextComingIn, IsCutAtItsFirstLineBreakAndGoesInAtTheCursor) {
         {"", 0, 0, "三一〇\n", "三一〇"},   {"abc", 2, 0, "1\n2", "ab1c"},
         {"abc", 0, 0, "1\r\n2", "1abc"},    {"abc", 3, 0, "\n2", "abc"},
     };
-    CEditDialog dialog;
     Prompts prompts;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         for (const InsertCase& c : cases) {
             box->setText(c.before);
             box->setCursorPosition(c.cursor);
@@ -245,11 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditBox, APasteIsOneStepOfTheUndoHistory) {
-    CEditDialog dialog;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         box->setText(QString());
         for (const Way way : {Way::CtrlV, Way::MenuPaste}) {
             box->setText(QString());
@@ -283,10 +279,7 @@ TEST_F(EditBox, APasteIsOneStepOfTheUndoHistory) {
 }
 
 TEST_F(EditBox, TheProgramsTextIsCutAtItsFirstLineBreak) {
-    CEditDialog dialog;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         const std::vector<std::pair<const char*, QString>> cases = {
             {"310\n", "310"}, {"310\r\n50", "310"}, {"\r50", ""}, {"2.5", "2.5"}};
         for (const auto& [set, shown] : cases) {
@@ -309,11 +302,7 @@ public:
 TEST_F(EditBox, TheContextMenuHasThePlatformsOwnEntries) {
     EverythingTranslated translator;
     QCoreApplication::installTranslator(&translator);
-    CEditDialog dialog;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         QMenu* menu = OpenContextMenu(box);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(EntryTexts(menu),
@@ -379,11 +368,7 @@ TEST_F(EditBox, TheContextMenusEntriesAreEnabledByTheBoxsState) {
          "",
          {redo, all}},
     };
-    CEditDialog dialog;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         for (const EnablingCase& c : cases) {
             SetClipboard(c.clipboard);
             c.prepare(box);
@@ -415,11 +400,7 @@ TEST_F(EditBox, TheContextMenusEntriesDoTheBoxsOwnEditing) {
         {"select all", Qt::Key_A, "310", "310", "x"},
         {"undo", Qt::Key_U, "31", "", "x"},
     };
-    CEditDialog dialog;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         for (const EntryCase& c : cases) {
             box->setText("31");
             box->end(false);
@@ -458,12 +439,8 @@ TEST_F(EditBox, TheSelectionPastedByTheMiddleButtonOrCtrlShiftInsertIsCut) {
     // Only the X11 key bindings make Ctrl+Shift+Insert paste the selection.
     const bool pastesSelection = QKeySequence::keyBindings(QKeySequence::Paste)
                                      .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
-    CEditDialog dialog;
     Prompts prompts;
-    RunDialog(dialog, kCaption, [&](QWidget* window) {
-        auto* box = qobject_cast<QLineEdit*>(ControlWidget(dialog, kBoxId));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
         const std::vector<std::pair<QString, QString>> cases = {
             {"310\n", "a310b"}, {"310\r\n50", "a310b"}, {"9", "a9b"}};
         for (const auto& [selection, after] : cases) {
