@@ -40,65 +40,14 @@ failed() {
     exit 1
 }
 
-# Wine: its own prefix for this run, quiet, and no prompts to download its
-# .NET and HTML engines, which nothing here needs.
-export WINEPREFIX="$dir/wineprefix"
-export WINEARCH=win64
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine turns the command line from the locale's encoding: the Chinese font
-# names below must reach it as UTF-8.
-export LC_ALL=C.UTF-8
+# shellcheck source=scripts/wine-session.sh
+source "$root/scripts/wine-session.sh"
+wine_use_prefix "$dir/wineprefix"
+trap wine_end_session EXIT
+wine_start_display "$dir" || failed "Xvfb did not start within 20 s"
 
-xvfb_pid=
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-}
-trap cleanup EXIT
-
-# A virtual X server of its own, on the first free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >>"$log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$dir/display" ]] && break
-    sleep 0.2
-done
-[[ -s "$dir/display" ]] || failed "Xvfb did not start within 20 s"
-export DISPLAY=":$(head -n1 "$dir/display")"
-
-# The registry, for the window tests to come: windows that Wine's X11 driver
-# neither hands to a window manager nor decorates (either would make every
-# hide wait for an answer that may never come), and the dialogs' Song face
-# found under both of its names in the Song face that Debian has.
-write_registry() {
-    local reg="$dir/prefix.reg"
-    printf '%s\r\n' \
-        'Windows Registry Editor Version 5.00' '' \
-        '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' \
-        '"Managed"="N"' \
-        '"Decorated"="N"' '' \
-        '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-        '"宋体"="AR PL UMing CN"' \
-        '"SimSun"="AR PL UMing CN"' '' |
-        iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
-    wine reg import "$(winepath -w "$reg")"
-}
-
-# The prefix, made while the build runs. The registry reaches the prefix's
-# files only when the server exits, hence each wineserver -w.
-prepare_prefix() {
-    wineboot -i
-    wineserver -w
-    write_registry
-    wineserver -w
-    # Debian's Wine does not load its own fonts from where it installs them.
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-}
-prepare_prefix >"$dir/prefix.log" 2>&1 &
+# The prefix, made while the build runs.
+wine_prepare_prefix "$dir" >"$dir/prefix.log" 2>&1 &
 prefix_pid=$!
 
 echo "-- windows: build"
