@@ -20,8 +20,12 @@ ExternalProject_Add(host_tools
 
 set(script_folder ${PROJECT_BINARY_DIR}/windows-resources)
 set(ORVELIN_WINDOWS_RC ${script_folder}/orvelin.rc)
+# The icon file and the product version, for the installer
+# (packaging/windows/).
+set(ORVELIN_WINDOWS_ICON ${script_folder}/orvelin.ico)
+set(ORVELIN_WINDOWS_VERSION ${script_folder}/version)
 add_custom_command(
-    OUTPUT ${ORVELIN_WINDOWS_RC} ${script_folder}/orvelin.ico
+    OUTPUT ${ORVELIN_WINDOWS_RC} ${ORVELIN_WINDOWS_ICON} ${ORVELIN_WINDOWS_VERSION}
     COMMAND ${windows_resources} ${script_folder}
     DEPENDS ${windows_resources}
     COMMENT "Writing the Windows resource script from the resource tables"

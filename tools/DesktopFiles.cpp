@@ -33,15 +33,6 @@
 namespace tools {
 namespace {
 
-std::string ProductVersion() {
-    const auto& parts = VersionRecord().productVersion;
-    std::ostringstream version;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        version << (i == 0 ? "" : ".") << parts[i];
-    }
-    return version.str();
-}
-
 std::string EscapeXml(std::string_view text) {
     std::string escaped;
     for (const char c : text) {

@@ -1,5 +1,6 @@
 #include "tools/ToolResources.h"
 
+#include <sstream>
 #include <string>
 
 #include "app/Resource.h"
@@ -12,6 +13,15 @@ const VersionResource& VersionRecord() {
         throw ToolFailure("the program's resources hold no version record");
     }
     return *g_programResources.version;
+}
+
+std::string ProductVersion() {
+    const auto& parts = VersionRecord().productVersion;
+    std::ostringstream version;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        version << (i == 0 ? "" : ".") << parts[i];
+    }
+    return version.str();
 }
 
 const IconGroupResource& ApplicationIcon() {

@@ -4,11 +4,16 @@
 
 #pragma once
 
+#include <string>
+
 #include "platform/Resources.h"
 
 namespace tools {
 
 const VersionResource& VersionRecord();
+
+// The version record's product version as the packages give it: "1.0.0.1".
+std::string ProductVersion();
 
 // The application icon group (IDR_MAINFRAME), with at least one entry.
 const IconGroupResource& ApplicationIcon();

@@ -7,7 +7,9 @@
 //                           group's order, as an .ico file;
 //       OUTDIR/orvelin.rc   the icon group from orvelin.ico and the version
 //                           record as a VERSIONINFO, both in the resources'
-//                           language.
+//                           language;
+//       OUTDIR/version      the version record's product version, one line
+//                           ("1.0.0.1"), for the installer.
 //
 // The dialog templates and the string table are not written: the program
 // builds its dialogs and loads its strings from the tables themselves. No
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path icon = folder / "orvelin.ico";
         tools::WriteOutputFile(icon, tools::IconFile());
         tools::WriteOutputFile(folder / "orvelin.rc", tools::ResourceScript(icon));
+        tools::WriteOutputFile(folder / "version", tools::ProductVersion() + "\n");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "windows_resources: %s\n", failure.what());
         return 1;
