@@ -12,8 +12,10 @@
 # writes from the same tables and windres compiles), then writes the model's
 # results for a million generated designs, which must match those of an
 # x86-64 Linux build line for line, as scripts/checks/cross.sh does for the
-# other processors. Builds into build-windows (the prefix is
-# build-windows/wineprefix) and build-windows/linux-reference.
+# other processors. Last, it builds the installer and the zip, installs the
+# program with the installer, starts and ends it, and uninstalls it
+# (scripts/checks/windows/installer.sh). Builds into build-windows (the
+# prefix is build-windows/wineprefix) and build-windows/linux-reference.
 #
 # Usage: scripts/checks/windows.sh [repo root]
 set -euo pipefail
@@ -21,7 +23,7 @@ root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
 
 # wine64 alone, without wine32: every executable here is 64-bit.
 "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 wine fonts-wine googletest xvfb \
-    fonts-arphic-uming diffutils
+    fonts-arphic-uming diffutils nsis unzip xdotool
 
 dir="$root/build-windows"
 reference="$dir/linux-reference"
@@ -123,5 +125,8 @@ if ! cmp -s <("${linux_dump[@]}") <(windows_dump); then
     diff <("${linux_dump[@]}") <(windows_dump) | head -n 20 || true
     failed "results differ from x86-64 Linux"
 fi
+
+echo "-- windows: the installer and the zip"
+bash "$root/scripts/checks/windows/installer.sh" "$dir" "$log" || failed "the installer"
 
 echo "== windows: passed ($((SECONDS - started)) s)"

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The Windows installer and zip, end to end under Wine; a part of
+# scripts/checks/windows.sh, which calls it after its tests, in its own fresh
+# Wine prefix (WINEPREFIX, prepared) and on its own X server (DISPLAY).
+#
+# Builds both packages with cpack in the Windows build, checks that the zip
+# holds the program alone, in a folder named after the package, and that
+# both hold the program the build made. Runs the installer silently, then
+# checks what it installed: the program and the uninstaller in
+# Program Files\Orvelin, the Start-menu shortcut "Orvelin" to the program
+# (and the uninstaller's), and the installed programs' entry with its name,
+# version, publisher, icon and uninstall command. Starts the program through
+# its shortcut, waits for its window "Orvelin", presses Escape and expects
+# exit status 0. Uninstalls silently, waits for the Wine server to end (the
+# uninstaller runs on from a copy of itself), and compares the prefix's files
+# and registry with what they were before the install: nothing may be left
+# but NSIS's copy of the uninstaller in the user's Temp folder, which it
+# leaves for Windows to delete at the next restart.
+#
+# Usage: scripts/checks/windows/installer.sh BUILD_DIR LOG
+# Prints its steps and what failed; the tools' output goes to LOG.
+set -euo pipefail
+dir=$1
+log=$2
+window_timeout=30  # seconds for the installed program's window to be shown
+exit_timeout=10    # seconds for the program to end after Escape
+started=$SECONDS
+
+# Wine makes a desktop menu entry on the host for every shortcut a program
+# creates; the installer's must stay inside the prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+
+work="$dir/installer-check"
+rm -rf "$work"
+mkdir -p "$work"
+program_pid=
+
+fail() {
+    echo "   installer: $*"
+    exit 1
+}
+cleanup() {
+    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
+        kill -KILL "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+# The machine a PE file is built for, in hex: 8664 for x86-64.
+pe_machine() {
+    local header
+    header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' '
+}
+
+kib() {
+    echo "$(($(stat -c %s "$1") / 1024)) KiB"
+}
+
+# What Wine writes into the registry by itself whenever a program starts:
+# from the locale it is started in (the tests before run in Chinese, this
+# check in the C locale), the keyboard layout, the fonts that stand in for
+# others and their code pages; and the display driver's date. These keys
+# and values are left out of the comparison.
+wine_own_keys='[Keyboard Layout\\Preload]
+[Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]
+[Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
+[Software\\Wine\\Fonts]
+[System\\CurrentControlSet\\Control\\FontAssoc\\Associated Charset]
+[System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]'
+wine_own_values='"DriverDateData"'
+# And NSIS's copy of the uninstaller, with its folder in the user's Temp
+# folder, which the uninstaller asks Windows to delete at the next restart
+# (Wine keeps the request, as Windows does, in PendingFileRenameOperations).
+nsis_copy='^\./users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$'
+nsis_values='"PendingFileRenameOperations"'
+
+# The prefix as files and registry, for the comparison after the uninstall:
+# every path under drive_c, and the registry's keys and values (but those
+# above) without the times Wine stamps on them. The registry reaches its
+# files only when the server has ended.
+snapshot() {
+    wineserver -w
+    (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort | grep -Ev "$nsis_copy") >"$work/$1.files"
+    local hive
+    for hive in system user userdef; do
+        sed -E 's/^(\[.*\]) [0-9]+$/\1/; /^#time=/d' "$WINEPREFIX/$hive.reg"
+    done | skip_keys="$wine_own_keys" skip_values="$wine_own_values"$'\n'"$nsis_values" awk '
+        BEGIN {
+            split(ENVIRON["skip_keys"], list, "\n"); for (i in list) skip_key[list[i]] = 1
+            split(ENVIRON["skip_values"], list, "\n"); for (i in list) skip_value[list[i]] = 1
+        }
+        /^\[/ { skipping = ($0 in skip_key) }
+        skipping { next }
+        { name = $0; sub(/=.*/, "", name) }
+        !(name in skip_value) { print }
+    ' >"$work/$1.registry"
+}
+
+# A value of a registry key, as reg.exe prints it.
+registry_value() {
+    wine reg query "$1" /v "$2" 2>>"$log" | tr -d '\r' |
+        sed -n "s/^    $2    REG_[A-Z_]*    //p"
+}
+
+echo "   installer: cpack"
+rm -f "$dir"/orvelin-*-win64.exe "$dir"/orvelin-*-win64.zip
+(cd "$dir" && cpack -G "NSIS;ZIP") >>"$log" 2>&1 || fail "cpack could not build the packages"
+version=$(head -n1 "$dir/windows-resources/version")
+package="orvelin-$version-win64"
+installer="$dir/$package.exe"
+zip="$dir/$package.zip"
+program="$dir/app/orvelin.exe"
+[[ -s "$installer" && -s "$zip" ]] || fail "cpack did not write $package.exe and $package.zip"
+[[ "$(pe_machine "$installer")" == 8664 ]] || fail "the installer is not an x86-64 program"
+
+listing=$(unzip -Z1 "$zip")
+[[ "$listing" == "$package/orvelin.exe" ]] ||
+    fail "the zip should hold $package/orvelin.exe alone, it holds: $listing"
+unzip -p "$zip" "$package/orvelin.exe" | cmp -s - "$program" ||
+    fail "the zip's orvelin.exe is not the one the build made"
+
+snapshot before
+
+echo "   installer: install with /S"
+wine "$installer" /S >>"$log" 2>&1 || fail "the installer ended with status $?"
+folder="$WINEPREFIX/drive_c/Program Files/Orvelin"
+programs="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvelin"
+installed=$(cd "$folder" 2>/dev/null && ls)
+[[ "$installed" == $'Uninstall.exe\norvelin.exe' ]] ||
+    fail "Program Files\\Orvelin should hold orvelin.exe and Uninstall.exe, it holds: $installed"
+cmp -s "$folder/orvelin.exe" "$program" || fail "the installed orvelin.exe is not the one the build made"
+shortcuts=$(cd "$programs" 2>/dev/null && ls)
+[[ "$shortcuts" == $'Orvelin.lnk\nUninstall.lnk' ]] ||
+    fail "the Start menu's folder Orvelin should hold Orvelin.lnk and Uninstall.lnk, it holds: $shortcuts"
+grep -qaF 'C:\Program Files\Orvelin\orvelin.exe' "$programs/Orvelin.lnk" ||
+    fail "the shortcut Orvelin does not lead to C:\\Program Files\\Orvelin\\orvelin.exe"
+
+entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelin'
+while IFS='|' read -r name expected; do
+    value=$(registry_value "$entry" "$name")
+    [[ "$value" == "$expected" ]] ||
+        fail "the installed programs' entry has $name \"$value\", not \"$expected\""
+done <<EOF
+DisplayName|Orvelin
+DisplayVersion|$version
+Publisher|Orvelin developers
+DisplayIcon|C:\\Program Files\\Orvelin\\orvelin.exe
+UninstallString|"C:\\Program Files\\Orvelin\\Uninstall.exe"
+EOF
+
+echo "   installer: start the installed program from its shortcut, end it with Escape"
+wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelin\Orvelin.lnk' \
+    >>"$log" 2>&1 &
+program_pid=$!
+window=$(timeout "$window_timeout" xdotool search --sync --onlyvisible --name '^Orvelin$' |
+    head -n1) || true
+[[ -n "$window" ]] || fail "no window \"Orvelin\" within $window_timeout s"
+timeout 10 xdotool windowfocus --sync "$window" || true
+xdotool key Escape
+for _ in $(seq $((exit_timeout * 10))); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within $exit_timeout s of Escape"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+((status == 0)) || fail "the program ended with status $status after Escape"
+
+echo "   installer: uninstall with /S"
+wine "$folder/Uninstall.exe" /S >>"$log" 2>&1 || fail "the uninstaller ended with status $?"
+# The uninstaller has copied itself to the Temp folder and runs on from there:
+# it is done when the Wine server ends.
+snapshot after
+
+left_files=$(LC_ALL=C comm -13 "$work/before.files" "$work/after.files")
+gone_files=$(LC_ALL=C comm -23 "$work/before.files" "$work/after.files")
+left_registry=$(diff "$work/before.registry" "$work/after.registry" | grep '^[<>]' || true)
+if [[ -n "$left_files$gone_files" ]]; then
+    [[ -z "$left_files" ]] || printf '   left in drive_c:\n%s\n' "$left_files"
+    [[ -z "$gone_files" ]] || printf '   gone from drive_c:\n%s\n' "$gone_files"
+    fail "the uninstall does not give back the prefix's files as they were"
+fi
+if [[ -n "$left_registry" ]]; then
+    printf '   registry before (<) and after (>):\n%s\n' "$left_registry" | head -n 40
+    fail "the uninstall does not give back the registry as it was"
+fi
+
+echo "   installer: $(basename "$installer") $(kib "$installer"), $(basename "$zip") $(kib "$zip");" \
+    "installed, started, ended and uninstalled with nothing left ($((SECONDS - started)) s)"
