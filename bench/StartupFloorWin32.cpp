@@ -1,8 +1,8 @@
 // The floor for Orvelin's start-up on Windows: a bare Win32 dialog with the
 // main dialog's 23 controls at about the same places, in the same font (宋体,
-// 9 points), with the program's manifest (so the same common controls), and
-// nothing else: no template, no icon, no system-menu entry, no accessible
-// names. Its window is of the dialog manager's class, and the
+// 9 points), and nothing else: no template, no resources (the program has no
+// manifest either, so both have the classic controls), no icon, no
+// system-menu entry, no accessible names. Its window is of the dialog manager's class, and the
 // dialog manager handles its keys. It opens like Orvelin, with the same
 // caption, and ends when it is closed or Escape is pressed, with status 0.
 

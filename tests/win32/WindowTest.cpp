@@ -90,8 +90,11 @@ TEST(MainWindow, TypedDesignGivesItsTurnCount) {
         .OnDialog(program::MainCaption(),
                   [](HWND dialog) {
                       const wchar_t* values[] = {L"310", L"50", L"200", L"4", L"25", L"15", L"10"};
+                      // The first box's "0" deleted (the classic edit control
+                      // has no Ctrl+A); Tab selects the others' whole text.
                       Click(Item(dialog, Ids().fields[0]));
-                      PressCtrlKey('A');
+                      PressKey(VK_END);
+                      PressKey(VK_BACK);
                       for (const wchar_t* value : values) {
                           TypeText(value);
                           PressKey(VK_TAB);
