@@ -1,6 +1,7 @@
 // Dialogs: built by the window system's dialog manager from an in-memory
 // template, their messages reported to the platform as the backend's events.
 
+#include <unordered_map>
 #include <utility>
 
 #include "platform/win32/Icon.h"
@@ -27,8 +28,17 @@ std::vector<std::unique_ptr<Window>>& GoneDialogs() {
     return gone;
 }
 
+// Our dialogs by their handles: kept apart from the windows' own data, so
+// that a handle of any other window (a message box, another program's) is
+// never taken for one of ours.
+std::unordered_map<HWND, Window*>& Dialogs() {
+    static std::unordered_map<HWND, Window*> dialogs;
+    return dialogs;
+}
+
 Window* DialogOfHandle(HWND handle) {
-    return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, DWLP_USER));
+    const auto found = Dialogs().find(handle);
+    return found != Dialogs().end() ? found->second : nullptr;
 }
 
 void Report(Window* dialog, const Event& event) {
@@ -149,7 +159,7 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         auto* creation = reinterpret_cast<Creation*>(lParam);
         Window* dialog = creation->window;
         dialog->handle = handle;
-        SetWindowLongPtrW(handle, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        Dialogs()[handle] = dialog;
         AdoptControls(dialog, *creation->dialogTemplate);
         Event init;
         init.kind = EventKind::Init;
@@ -202,7 +212,7 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         case WM_PAINT:
             return Paint(dialog);
         case WM_NCDESTROY:
-            SetWindowLongPtrW(handle, DWLP_USER, 0);
+            Dialogs().erase(handle);
             if (!dialog->freeing) {
                 DialogDestroyed(dialog);
                 // Kept until the session ends: the platform's run may still
