@@ -18,13 +18,13 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <deque>
 #include <optional>
 
 #include "platform/Backend.h"
 #include "platform/WindowTable.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/Driver.h"
+#include "tests/support/DriverQueue.h"
 #include "tests/support/GuiTest.h"
 
 namespace drive {
@@ -33,24 +33,14 @@ using afx::backend::Window;
 
 namespace {
 
-struct DialogStep {
-    std::string caption;
-    std::function<void()> step;
-};
-
 // Watches every window the application shows.
 class Watcher : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// The windows this driver serves; the queues and records are DriverQueue.h's.
 struct State {
-    std::deque<DialogStep> dialogSteps;
-    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
-    bool answerEveryBox = false;
-    std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
-    std::vector<MessageBoxRecord> boxes;
-    std::vector<PopupRecord> popups;
     std::vector<QPointer<QWidget>> running;  // dialogs whose steps run, innermost last
     // Windows that have had their step or answer: a window is shown again
     // when it is restored or resized, and each run has a window of its own.
@@ -108,21 +98,12 @@ void CloseWithFirstButton(QMessageBox* box) {
 }
 
 void Answer(QMessageBox* box) {
-    State& state = TheState();
     MessageBoxRecord record{
         Utf8(box->text()), Utf8(box->windowTitle()), IconOf(box->icon()), {}, OwnerCaptionOf(box)};
     for (QAbstractButton* button : box->buttons()) {
         record.buttons.push_back(Utf8(button->text()));
     }
-    state.boxes.push_back(record);
-    std::function<void(const MessageBoxRecord&)> whileShown;
-    if (!state.boxAnswers.empty()) {
-        whileShown = std::move(state.boxAnswers.front());
-        state.boxAnswers.pop_front();
-    } else if (!state.answerEveryBox) {
-        ADD_FAILURE() << "a message box \"" << record.text << "\" waits with no answer queued";
-    }
-    QTimer::singleShot(0, box, [box, record, whileShown = std::move(whileShown)] {
+    QTimer::singleShot(0, box, [box, record, whileShown = queue::TakeBoxAnswer(record)] {
         if (whileShown) {
             whileShown(record);
         }
@@ -131,20 +112,11 @@ void Answer(QMessageBox* box) {
 }
 
 void Answer(QMenu* menu) {
-    State& state = TheState();
     PopupRecord record{{}, OwnerCaptionOf(menu)};
     for (const QAction* action : menu->actions()) {
         record.entries.push_back(action->isSeparator() ? "-" : Utf8(action->text()));
     }
-    state.popups.push_back(record);
-    if (state.popupChoices.empty()) {
-        ADD_FAILURE() << "a popup menu waits with no answer queued";
-        QTimer::singleShot(0, menu, [menu] { menu->close(); });
-        return;
-    }
-    const std::optional<std::string> choice = std::move(state.popupChoices.front());
-    state.popupChoices.pop_front();
-    QTimer::singleShot(0, menu, [menu, choice] {
+    QTimer::singleShot(0, menu, [menu, choice = queue::TakePopupChoice(record)] {
         if (!choice) {
             menu->close();
             return;
@@ -156,7 +128,7 @@ void Answer(QMenu* menu) {
                 return;
             }
         }
-        ADD_FAILURE() << "the popup menu has no entry \"" << *choice << "\"";
+        queue::FailNoEntry(*choice);
         menu->close();
     });
 }
@@ -170,29 +142,19 @@ void EndRun(QWidget* dialog) {
 }
 
 void Answer(QDialog* dialog) {
-    State& state = TheState();
-    const std::string caption = Utf8(dialog->windowTitle());
-    if (state.dialogSteps.empty() || (!state.dialogSteps.front().caption.empty() &&
-                                      state.dialogSteps.front().caption != caption)) {
-        ADD_FAILURE() << "the modal run of \"" << caption << "\" waits"
-                      << (state.dialogSteps.empty() ? std::string(" with no step queued")
-                                                    : ", but the next step is for \"" +
-                                                          state.dialogSteps.front().caption + "\"");
+    std::optional<queue::DialogStep> step = queue::TakeStepFor(Utf8(dialog->windowTitle()));
+    if (!step) {
         QTimer::singleShot(0, dialog, [dialog] { EndRun(dialog); });
         return;
     }
-    DialogStep step = std::move(state.dialogSteps.front());
-    state.dialogSteps.pop_front();
-    QTimer::singleShot(0, dialog, [dialog, step = std::move(step)] {
+    QTimer::singleShot(0, dialog, [dialog, step = std::move(*step)] {
         State& state = TheState();
         state.running.emplace_back(dialog);
         step.step();
         state.running.pop_back();
         Window* window = afx::backend::WindowOf(dialog);
         if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
-            ADD_FAILURE() << "the dialog \"" << step.caption
-                          << "\" was left running after its step";
-            afx::backend::EndModal(window);
+            queue::EndRunLeftGoing(window, step.caption);
         }
     });
 }
@@ -258,44 +220,8 @@ Widget* ControlOf(int id, const char* kind) {
 }  // namespace
 
 void Reset() {
+    queue::Forget();
     TheState() = State();
-}
-
-std::vector<std::string> Unused() {
-    const State& state = TheState();
-    std::vector<std::string> unused;
-    for (const DialogStep& step : state.dialogSteps) {
-        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
-                                                                     : "\"" + step.caption + "\""));
-    }
-    if (!state.boxAnswers.empty()) {
-        unused.push_back(std::to_string(state.boxAnswers.size()) + " message box answer(s)");
-    }
-    if (!state.popupChoices.empty()) {
-        unused.push_back(std::to_string(state.popupChoices.size()) + " popup menu answer(s)");
-    }
-    return unused;
-}
-
-void OnDialog(std::string caption, std::function<void()> step) {
-    TheState().dialogSteps.push_back({std::move(caption), std::move(step)});
-}
-
-void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
-    TheState().boxAnswers.push_back(whileShown ? std::move(whileShown)
-                                               : [](const MessageBoxRecord&) {});
-}
-
-void AnswerEveryMessageBox() {
-    TheState().answerEveryBox = true;
-}
-
-void ChooseInNextPopup(std::string entryText) {
-    TheState().popupChoices.emplace_back(std::move(entryText));
-}
-
-void DismissNextPopup() {
-    TheState().popupChoices.emplace_back(std::nullopt);
 }
 
 void Post(std::function<void()> work) {
@@ -473,14 +399,6 @@ int DialogWindows() {
         }
     }
     return count;
-}
-
-const std::vector<MessageBoxRecord>& MessageBoxes() {
-    return TheState().boxes;
-}
-
-const std::vector<PopupRecord>& Popups() {
-    return TheState().popups;
 }
 
 bool SessionOpen() {

@@ -16,27 +16,21 @@
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Access.h"
 #include "tests/support/Driver.h"
+#include "tests/support/DriverQueue.h"
 #include "tests/support/Watchdog.h"
+#include "tests/support/Win32Input.h"
+#include "tests/support/Win32Inspect.h"
 
 namespace drive {
 
 using afx::backend::Window;
+using namespace win32test;
 
 namespace {
 
-struct DialogStep {
-    std::string caption;
-    std::function<void()> step;
-};
-
+// The windows this driver serves; the queues and records are DriverQueue.h's.
 struct State {
-    std::deque<DialogStep> dialogSteps;
-    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
-    bool answerEveryBox = false;
-    std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
     std::deque<std::function<void()>> posted;
-    std::vector<MessageBoxRecord> boxes;
-    std::vector<PopupRecord> popups;
     std::vector<HWND> running;  // dialogs whose steps run, innermost last
     // Windows that have had their step or answer (a handle is not used again
     // for another window).
@@ -49,38 +43,8 @@ State& TheState() {
     return state;
 }
 
-std::string Utf8(const std::wstring& text) {
-    return afx::win32::Utf8FromUtf16(std::u16string(text.begin(), text.end()));
-}
-
-std::wstring Wide(std::string_view text) {
-    const std::u16string utf16 = afx::win32::Utf16FromUtf8(text);
-    return {utf16.begin(), utf16.end()};
-}
-
-std::string TextOf(HWND window) {
-    if (window == nullptr) {
-        return {};
-    }
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return Utf8(text);
-}
-
-std::string ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    const int length = GetClassNameW(window, name, 64);
-    return Utf8(std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0)));
-}
-
 Window* BackendWindow(HWND handle) {
     return afx::backend::WindowOf(handle);
-}
-
-bool IsOurDialog(HWND window) {
-    return BackendWindow(window) != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0;
 }
 
 std::string OwnerCaptionOf(HWND window) {
@@ -89,51 +53,6 @@ std::string OwnerCaptionOf(HWND window) {
 
 bool Served(const std::vector<HWND>& served, HWND window) {
     return std::find(served.begin(), served.end(), window) != served.end();
-}
-
-// ---------------------------------------------------------------------------
-// Input, as a user gives it.
-
-void Send(std::vector<INPUT> inputs) {
-    const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    EXPECT_EQ(sent, inputs.size()) << "SendInput";
-}
-
-INPUT KeyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-void SendKey(WORD key, WORD modifier = 0) {
-    std::vector<INPUT> inputs;
-    if (modifier != 0) {
-        inputs.push_back(KeyInput(modifier, false));
-    }
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
-    if (modifier != 0) {
-        inputs.push_back(KeyInput(modifier, true));
-    }
-    Send(std::move(inputs));
-}
-
-void ClickAt(POINT point, bool right = false) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(point.x, 65535, width - 1);
-    move.mi.dy = MulDiv(point.y, 65535, height - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    INPUT down = move;
-    down.mi.dwFlags = (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
-    INPUT up = move;
-    up.mi.dwFlags = (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
-    Send({move, down, up});
 }
 
 // Lets the window system deliver what was sent, and what that caused,
@@ -185,28 +104,16 @@ BoxIcon IconOf(HWND box) {
 }
 
 void AnswerBox(HWND box) {
-    State& state = TheState();
-    MessageBoxRecord record{{}, TextOf(box), IconOf(box), {}, OwnerCaptionOf(box)};
+    MessageBoxRecord record{MessageBoxText(box), TextOf(box), IconOf(box), {}, OwnerCaptionOf(box)};
     HWND firstButton = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        const std::string kind = ClassOf(child);
-        if (kind == "Button" && IsWindowVisible(child)) {
+        if (ClassOf(child) == "Button" && IsWindowVisible(child)) {
             record.buttons.push_back(TextOf(child));
             firstButton = firstButton ? firstButton : child;
-        } else if (kind == "Static" && record.text.empty()) {
-            record.text = TextOf(child);
         }
     }
-    state.boxes.push_back(record);
-    std::function<void(const MessageBoxRecord&)> whileShown;
-    if (!state.boxAnswers.empty()) {
-        whileShown = std::move(state.boxAnswers.front());
-        state.boxAnswers.pop_front();
-    } else if (!state.answerEveryBox) {
-        ADD_FAILURE() << "a message box \"" << record.text << "\" waits with no answer queued";
-    }
-    if (whileShown) {
+    if (const auto whileShown = queue::TakeBoxAnswer(record)) {
         whileShown(record);
     }
     if (firstButton != nullptr) {
@@ -217,27 +124,18 @@ void AnswerBox(HWND box) {
 }
 
 void AnswerDialog(HWND dialog) {
-    State& state = TheState();
-    const std::string caption = TextOf(dialog);
-    Window* window = BackendWindow(dialog);
-    if (state.dialogSteps.empty() || (!state.dialogSteps.front().caption.empty() &&
-                                      state.dialogSteps.front().caption != caption)) {
-        ADD_FAILURE() << "the modal run of \"" << caption << "\" waits"
-                      << (state.dialogSteps.empty() ? std::string(" with no step queued")
-                                                    : ", but the next step is for \"" +
-                                                          state.dialogSteps.front().caption + "\"");
-        afx::backend::EndModal(window);
+    const std::optional<queue::DialogStep> step = queue::TakeStepFor(TextOf(dialog));
+    if (!step) {
+        afx::backend::EndModal(BackendWindow(dialog));
         return;
     }
-    DialogStep step = std::move(state.dialogSteps.front());
-    state.dialogSteps.pop_front();
+    State& state = TheState();
     state.running.push_back(dialog);
-    step.step();
+    step->step();
     state.running.pop_back();
-    window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
+    Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
     if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
-        ADD_FAILURE() << "the dialog \"" << step.caption << "\" was left running after its step";
-        afx::backend::EndModal(window);
+        queue::EndRunLeftGoing(window, step->caption);
     }
 }
 
@@ -249,7 +147,7 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
         Served(state.served, active)) {
         return;
     }
-    if (IsOurDialog(active)) {
+    if (IsProgramDialog(active)) {
         if (!afx::backend::ModalLoopRunning(BackendWindow(active))) {
             return;
         }
@@ -263,16 +161,8 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 
 PopupRecord RecordOf(HMENU menu, HWND owner) {
     PopupRecord record{{}, TextOf(owner)};
-    const int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[256] = {};
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE | MIIM_STRING;
-        info.dwTypeData = text;
-        info.cch = 255;
-        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
-        record.entries.push_back((info.fType & MFT_SEPARATOR) ? "-" : Utf8(text));
+    for (const MenuEntryRecord& entry : MenuEntries(menu)) {
+        record.entries.push_back(entry.separator ? "-" : entry.text);
     }
     return record;
 }
@@ -290,15 +180,8 @@ void AnswerMenu(HWND owner, HWND menuWindow) {
         return;
     }
     state.servedMenus.push_back(menuWindow);
-    PopupRecord record = RecordOf(menu, owner);
-    state.popups.push_back(record);
-    if (state.popupChoices.empty()) {
-        ADD_FAILURE() << "a popup menu waits with no answer queued";
-        EndMenu();
-        return;
-    }
-    const std::optional<std::string> choice = std::move(state.popupChoices.front());
-    state.popupChoices.pop_front();
+    const PopupRecord record = RecordOf(menu, owner);
+    const std::optional<std::string> choice = queue::TakePopupChoice(record);
     if (!choice) {
         EndMenu();
         return;
@@ -307,7 +190,7 @@ void AnswerMenu(HWND owner, HWND menuWindow) {
     RECT item{};
     if (found == record.entries.end() ||
         !GetMenuItemRect(nullptr, menu, static_cast<UINT>(found - record.entries.begin()), &item)) {
-        ADD_FAILURE() << "the popup menu has no entry \"" << *choice << "\"";
+        queue::FailNoEntry(*choice);
         EndMenu();
         return;
     }
@@ -372,45 +255,8 @@ UINT PostedWorkMessage() {
 }  // namespace
 
 void Reset() {
-    State& state = TheState();
-    state = State();
-}
-
-std::vector<std::string> Unused() {
-    const State& state = TheState();
-    std::vector<std::string> unused;
-    for (const DialogStep& step : state.dialogSteps) {
-        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
-                                                                     : "\"" + step.caption + "\""));
-    }
-    if (!state.boxAnswers.empty()) {
-        unused.push_back(std::to_string(state.boxAnswers.size()) + " message box answer(s)");
-    }
-    if (!state.popupChoices.empty()) {
-        unused.push_back(std::to_string(state.popupChoices.size()) + " popup menu answer(s)");
-    }
-    return unused;
-}
-
-void OnDialog(std::string caption, std::function<void()> step) {
-    TheState().dialogSteps.push_back({std::move(caption), std::move(step)});
-}
-
-void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
-    TheState().boxAnswers.push_back(whileShown ? std::move(whileShown)
-                                               : [](const MessageBoxRecord&) {});
-}
-
-void AnswerEveryMessageBox() {
-    TheState().answerEveryBox = true;
-}
-
-void ChooseInNextPopup(std::string entryText) {
-    TheState().popupChoices.emplace_back(std::move(entryText));
-}
-
-void DismissNextPopup() {
-    TheState().popupChoices.emplace_back(std::nullopt);
+    queue::Forget();
+    TheState() = State();
 }
 
 void Post(std::function<void()> work) {
@@ -463,9 +309,7 @@ void Click(int id) {
             return;
         }
         HWND dialog = Dialog();
-        RECT rect;
-        GetWindowRect(button, &rect);
-        ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        win32test::Click(button);
         Settle(dialog);
     }
 }
@@ -477,28 +321,28 @@ void Press(Key key) {
     }
     switch (key) {
         case Key::Enter:
-            SendKey(VK_RETURN);
+            PressKey(VK_RETURN);
             break;
         case Key::Escape:
-            SendKey(VK_ESCAPE);
+            PressKey(VK_ESCAPE);
             break;
         case Key::F1:
-            SendKey(VK_F1);
+            PressKey(VK_F1);
             break;
         case Key::AltF4:
-            SendKey(VK_F4, VK_MENU);
+            PressAltKey(VK_F4);
             break;
         case Key::AltSpace:
-            SendKey(VK_SPACE, VK_MENU);
+            PressAltKey(VK_SPACE);
             break;
         case Key::Space:
-            SendKey(VK_SPACE);
+            PressKey(VK_SPACE);
             break;
         case Key::Tab:
-            SendKey(VK_TAB);
+            PressKey(VK_TAB);
             break;
         case Key::ShiftTab:
-            SendKey(VK_TAB, VK_SHIFT);
+            PressKeyWith(VK_SHIFT, VK_TAB);
             break;
     }
     Settle(dialog);
@@ -578,25 +422,20 @@ void CloseBox() {
     if (dialog == nullptr) {
         return;
     }
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    for (int y = rect.top; y < rect.top + 40 && y < rect.bottom; y += 2) {
-        for (int x = rect.right - 1; x > rect.left; x -= 2) {
-            if (SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-                ClickAt({x, y});
-                Settle(dialog);
-                return;
-            }
-        }
+    const POINT closeBox = NonClientPoint(dialog, HTCLOSE);
+    if (closeBox.x < 0) {
+        ADD_FAILURE() << "the dialog has no close box";
+        return;
     }
-    ADD_FAILURE() << "the dialog has no close box";
+    ClickAt(closeBox);
+    Settle(dialog);
 }
 
 void RightClick() {
     if (HWND dialog = Dialog()) {
         POINT corner{5, 5};
         ClientToScreen(dialog, &corner);
-        ClickAt(corner, true);
+        RightClickAt(corner);
         Settle(dialog);
     }
 }
@@ -610,21 +449,13 @@ int DialogWindows() {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM counted) {
-            if (IsOurDialog(window)) {
+            if (IsProgramDialog(window)) {
                 ++*reinterpret_cast<int*>(counted);
             }
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&count));
     return count;
-}
-
-const std::vector<MessageBoxRecord>& MessageBoxes() {
-    return TheState().boxes;
-}
-
-const std::vector<PopupRecord>& Popups() {
-    return TheState().popups;
 }
 
 bool SessionOpen() {

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+// The input the steps give and what they read, in the same namespace.
+#include "tests/support/Win32Input.h"
+#include "tests/support/Win32Inspect.h"
+
 namespace win32test {
 
 class Script {
@@ -49,36 +53,5 @@ private:
     std::size_t m_next = 0;
     UINT_PTR m_timer = 0;
 };
-
-// ---------------------------------------------------------------------------
-// Input through the window system's queue, as a user gives it.
-
-void PressKey(WORD key);
-void PressAltKey(WORD key);
-void PressCtrlKey(WORD key);
-void TypeText(const std::wstring& text);
-// A left click at a point of the screen, or in the middle of a window.
-void ClickAt(POINT point);
-void Click(HWND window);
-
-// ---------------------------------------------------------------------------
-// What the windows show.
-
-std::string TextOf(HWND window);
-std::string ClassOf(HWND window);
-// A message box's text: its static text that is not empty.
-std::string MessageBoxText(HWND box);
-// A point of the window's non-client area that answers this hit test code,
-// or {-1, -1}.
-POINT NonClientPoint(HWND window, LRESULT hitTest);
-// The window menu's entry texts with their identifiers, from the top.
-struct MenuEntryRecord {
-    UINT id = 0;
-    bool separator = false;
-    std::string text;
-};
-std::vector<MenuEntryRecord> MenuEntries(HMENU menu);
-
-std::wstring Wide(const std::string& text);
 
 }  // namespace win32test

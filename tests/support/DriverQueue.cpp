@@ -1,0 +1,131 @@
+#include "tests/support/DriverQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace drive {
+
+namespace queue {
+
+namespace {
+
+struct Queues {
+    std::deque<DialogStep> dialogSteps;
+    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
+    bool answerEveryBox = false;
+    std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<PopupRecord> popups;
+};
+
+Queues& TheQueues() {
+    static Queues queues;
+    return queues;
+}
+
+}  // namespace
+
+void Forget() {
+    TheQueues() = Queues();
+}
+
+std::optional<DialogStep> TakeStepFor(const std::string& caption) {
+    auto& steps = TheQueues().dialogSteps;
+    if (steps.empty() || (!steps.front().caption.empty() && steps.front().caption != caption)) {
+        ADD_FAILURE() << "the modal run of \"" << caption << "\" waits"
+                      << (steps.empty()
+                              ? std::string(" with no step queued")
+                              : ", but the next step is for \"" + steps.front().caption + "\"");
+        return std::nullopt;
+    }
+    DialogStep step = std::move(steps.front());
+    steps.pop_front();
+    return step;
+}
+
+void EndRunLeftGoing(afx::backend::Window* dialog, const std::string& caption) {
+    ADD_FAILURE() << "the dialog \"" << caption << "\" was left running after its step";
+    afx::backend::EndModal(dialog);
+}
+
+std::function<void(const MessageBoxRecord&)> TakeBoxAnswer(const MessageBoxRecord& box) {
+    Queues& queues = TheQueues();
+    queues.boxes.push_back(box);
+    if (queues.boxAnswers.empty()) {
+        if (!queues.answerEveryBox) {
+            ADD_FAILURE() << "a message box \"" << box.text << "\" waits with no answer queued";
+        }
+        return {};
+    }
+    std::function<void(const MessageBoxRecord&)> answer = std::move(queues.boxAnswers.front());
+    queues.boxAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> TakePopupChoice(const PopupRecord& popup) {
+    Queues& queues = TheQueues();
+    queues.popups.push_back(popup);
+    if (queues.popupChoices.empty()) {
+        ADD_FAILURE() << "a popup menu waits with no answer queued";
+        return std::nullopt;
+    }
+    std::optional<std::string> choice = std::move(queues.popupChoices.front());
+    queues.popupChoices.pop_front();
+    return choice;
+}
+
+void FailNoEntry(const std::string& entryText) {
+    ADD_FAILURE() << "the popup menu has no entry \"" << entryText << "\"";
+}
+
+}  // namespace queue
+
+using queue::TheQueues;
+
+std::vector<std::string> Unused() {
+    const queue::Queues& queues = TheQueues();
+    std::vector<std::string> unused;
+    for (const queue::DialogStep& step : queues.dialogSteps) {
+        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
+                                                                     : "\"" + step.caption + "\""));
+    }
+    if (!queues.boxAnswers.empty()) {
+        unused.push_back(std::to_string(queues.boxAnswers.size()) + " message box answer(s)");
+    }
+    if (!queues.popupChoices.empty()) {
+        unused.push_back(std::to_string(queues.popupChoices.size()) + " popup menu answer(s)");
+    }
+    return unused;
+}
+
+void OnDialog(std::string caption, std::function<void()> step) {
+    TheQueues().dialogSteps.push_back({std::move(caption), std::move(step)});
+}
+
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
+    TheQueues().boxAnswers.push_back(whileShown ? std::move(whileShown)
+                                                : [](const MessageBoxRecord&) {});
+}
+
+void AnswerEveryMessageBox() {
+    TheQueues().answerEveryBox = true;
+}
+
+void ChooseInNextPopup(std::string entryText) {
+    TheQueues().popupChoices.emplace_back(std::move(entryText));
+}
+
+void DismissNextPopup() {
+    TheQueues().popupChoices.emplace_back(std::nullopt);
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return TheQueues().boxes;
+}
+
+const std::vector<PopupRecord>& Popups() {
+    return TheQueues().popups;
+}
+
+}  // namespace drive
