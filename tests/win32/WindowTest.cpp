@@ -34,6 +34,18 @@ int RunWith(Script& script) {
     return status;
 }
 
+// Runs the program with the script and then a last step in the main window:
+// what it checks there, and Escape, which ends the program normally.
+void RunEndingWithEscape(Script& script, const Script::Step& lastChecks = {}) {
+    script.OnDialog(program::MainCaption(), [&](HWND dialog) {
+        if (lastChecks) {
+            lastChecks(dialog);
+        }
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunWith(script), 0);
+}
+
 // The width of an icon's colour image, in pixels.
 int IconWidth(HICON icon) {
     ICONINFO info{};
@@ -51,7 +63,7 @@ int IconWidth(HICON icon) {
 
 TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
     Script script;
-    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+    RunEndingWithEscape(script, [](HWND dialog) {
         // The first tab stop has the focus, and it is the default button.
         EXPECT_EQ(GetFocus(), Item(dialog, Ids().help));
         EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), Ids().help);
@@ -77,36 +89,30 @@ TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
         EXPECT_EQ(
             IconWidth(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0))),
             16);
-        PressKey(VK_ESCAPE);
     });
-    EXPECT_EQ(RunWith(script), 0);
 }
 
 // 310 V, 50 kHz, 200 mT, K 4, a ring of 25 by 15 by 10 mm: 77.5 turns,
 // typed as a user types, from the first box on with the Tab key.
 TEST(MainWindow, TypedDesignGivesItsTurnCount) {
     Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [](HWND dialog) {
-                      const wchar_t* values[] = {L"310", L"50", L"200", L"4", L"25", L"15", L"10"};
-                      // The first box's "0" deleted (the classic edit control
-                      // has no Ctrl+A); Tab selects the others' whole text.
-                      Click(Item(dialog, Ids().fields[0]));
-                      PressKey(VK_END);
-                      PressKey(VK_BACK);
-                      for (const wchar_t* value : values) {
-                          TypeText(value);
-                          PressKey(VK_TAB);
-                      }
-                      Click(Item(dialog, Ids().calculate));
-                  })
-        .OnDialog(program::MainCaption(), [](HWND dialog) {
-            EXPECT_EQ(TextOf(Item(dialog, Ids().turns)), "77.5");
-            EXPECT_EQ(TextOf(Item(dialog, Ids().fields[0])), "310");
-            PressKey(VK_ESCAPE);
-        });
-    EXPECT_EQ(RunWith(script), 0);
+    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+        const wchar_t* values[] = {L"310", L"50", L"200", L"4", L"25", L"15", L"10"};
+        // The first box's "0" deleted (the classic edit control has no
+        // Ctrl+A); Tab selects the others' whole text.
+        Click(Item(dialog, Ids().fields[0]));
+        PressKey(VK_END);
+        PressKey(VK_BACK);
+        for (const wchar_t* value : values) {
+            TypeText(value);
+            PressKey(VK_TAB);
+        }
+        Click(Item(dialog, Ids().calculate));
+    });
+    RunEndingWithEscape(script, [](HWND dialog) {
+        EXPECT_EQ(TextOf(Item(dialog, Ids().turns)), "77.5");
+        EXPECT_EQ(TextOf(Item(dialog, Ids().fields[0])), "310");
+    });
 }
 
 // The window menu is the system's own; the program's entries come at its
@@ -133,29 +139,26 @@ TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
                       PressKey(VK_UP);  // from the first entry round to the last
                       PressKey(VK_RETURN);
                   })
-        .OnDialog(program::AboutCaption(),
-                  [&](HWND about) {
-                      EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
-                      EXPECT_FALSE(IsWindowEnabled(mainWindow));
-                      EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
-                      // The icon control shows the program's icon.
-                      HWND icon = nullptr;
-                      for (HWND child = GetWindow(about, GW_CHILD); child != nullptr;
-                           child = GetWindow(child, GW_HWNDNEXT)) {
-                          if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                              icon = child;
-                          }
-                      }
-                      ASSERT_NE(icon, nullptr);
-                      EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
-                      PressKey(VK_RETURN);
-                  })
-        .OnDialog(program::MainCaption(), [&](HWND dialog) {
-            EXPECT_TRUE(IsWindowEnabled(dialog));
-            EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
-            PressKey(VK_ESCAPE);
+        .OnDialog(program::AboutCaption(), [&](HWND about) {
+            EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
+            EXPECT_FALSE(IsWindowEnabled(mainWindow));
+            EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
+            // The icon control shows the program's icon.
+            HWND icon = nullptr;
+            for (HWND child = GetWindow(about, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                    icon = child;
+                }
+            }
+            ASSERT_NE(icon, nullptr);
+            EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
+            PressKey(VK_RETURN);
         });
-    EXPECT_EQ(RunWith(script), 0);
+    RunEndingWithEscape(script, [](HWND dialog) {
+        EXPECT_TRUE(IsWindowEnabled(dialog));
+        EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
+    });
 }
 
 struct BoxSeen {
@@ -184,12 +187,9 @@ TEST(MainWindow, HelpButtonShowsTheHelpMessage) {
                       mainWindow = dialog;
                       Click(Item(dialog, Ids().help));
                   })
-        .OnMessageBox(Record(boxes))
-        .OnDialog(program::MainCaption(), [](HWND dialog) {
-            EXPECT_EQ(GetFocus(), Item(dialog, Ids().help));
-            PressKey(VK_ESCAPE);
-        });
-    EXPECT_EQ(RunWith(script), 0);
+        .OnMessageBox(Record(boxes));
+    RunEndingWithEscape(script,
+                        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().help)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, program::HelpText());
     EXPECT_EQ(boxes[0].owner, mainWindow);
@@ -209,12 +209,9 @@ TEST(MainWindow, EnterOnHelpAndInABoxShowsTheHelpMessage) {
                       TypeText(L"3");
                       PressKey(VK_RETURN);
                   })
-        .OnMessageBox(Record(boxes))
-        .OnDialog(program::MainCaption(), [](HWND dialog) {
-            EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[4]));
-            PressKey(VK_ESCAPE);
-        });
-    EXPECT_EQ(RunWith(script), 0);
+        .OnMessageBox(Record(boxes));
+    RunEndingWithEscape(script,
+                        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[4])); });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, program::HelpText());
     EXPECT_EQ(boxes[1].text, program::HelpText());
@@ -229,9 +226,8 @@ TEST(MainWindow, F1SaysThereIsNoHelpFile) {
                       Click(Item(dialog, Ids().fields[0]));
                       PressKey(VK_F1);
                   })
-        .OnMessageBox(Record(boxes))
-        .OnDialog(program::MainCaption(), [](HWND) { PressKey(VK_ESCAPE); });
-    EXPECT_EQ(RunWith(script), 0);
+        .OnMessageBox(Record(boxes));
+    RunEndingWithEscape(script);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, program::NoHelpFileText());
     EXPECT_EQ(boxes[0].caption, program::ApplicationName());
@@ -271,7 +267,7 @@ TEST(MainWindow, EveryEndingExitsWithStatusZero) {
 // area the window system gives a minimized window (under Wine, none).
 TEST(MainWindow, MinimizedWindowDrawsTheIconCentred) {
     Script script;
-    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+    RunEndingWithEscape(script, [](HWND dialog) {
         ShowWindow(dialog, SW_MINIMIZE);
         ASSERT_TRUE(IsIconic(dialog));
         SendMessageW(dialog, WM_PAINT, 0, 0);
@@ -283,9 +279,7 @@ TEST(MainWindow, MinimizedWindowDrawsTheIconCentred) {
         EXPECT_EQ(drawn.x, (client.right - icon + 1) / 2);
         EXPECT_EQ(drawn.y, (client.bottom - icon + 1) / 2);
         ShowWindow(dialog, SW_RESTORE);
-        PressKey(VK_ESCAPE);
     });
-    EXPECT_EQ(RunWith(script), 0);
 }
 
 // Each edit box is named for assistive technology by its label, which
@@ -300,7 +294,7 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
     } boxes[] = {{Ids().fields[0], L"输入电压V"}, {Ids().fields[6], L"磁环高度mm"}};
     bool named = true;
     Script script;
-    script.OnDialog(program::MainCaption(), [&](HWND dialog) {
+    RunEndingWithEscape(script, [&](HWND dialog) {
         CoInitialize(nullptr);
         for (const auto& box : boxes) {
             IAccessible* accessible = nullptr;
@@ -322,9 +316,7 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
             accessible->Release();
         }
         CoUninitialize();
-        PressKey(VK_ESCAPE);
     });
-    EXPECT_EQ(RunWith(script), 0);
     if (!named) {
         GTEST_SKIP() << "the system's accessibility gives the edit boxes no name at all";
     }
@@ -334,31 +326,26 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
 TEST(MainWindow, LongPasteArrivesWhole) {
     const std::wstring digits(40000, L'7');
     Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [&](HWND dialog) {
-                      ASSERT_TRUE(OpenClipboard(dialog));
-                      EmptyClipboard();
-                      const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
-                      HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-                      std::memcpy(GlobalLock(memory), digits.c_str(), bytes);
-                      GlobalUnlock(memory);
-                      SetClipboardData(CF_UNICODETEXT, memory);
-                      CloseClipboard();
-                      Click(Item(dialog, Ids().fields[1]));
-                      // The box's "0" deleted, so that the paste is all it
-                      // holds. Not with Ctrl+A: the classic edit control (the
-                      // program carries no manifest that asks for Common
-                      // Controls 6) has no such key.
-                      PressKey(VK_END);
-                      PressKey(VK_BACK);
-                      PressCtrlKey('V');
-                  })
-        .OnDialog(program::MainCaption(), [](HWND dialog) {
-            EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), 40000);
-            PressKey(VK_ESCAPE);
-        });
-    EXPECT_EQ(RunWith(script), 0);
+    script.OnDialog(program::MainCaption(), [&](HWND dialog) {
+        ASSERT_TRUE(OpenClipboard(dialog));
+        EmptyClipboard();
+        const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), digits.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        Click(Item(dialog, Ids().fields[1]));
+        // The box's "0" deleted, so that the paste is all it holds. Not
+        // with Ctrl+A: the classic edit control (the program carries no
+        // manifest that asks for Common Controls 6) has no such key.
+        PressKey(VK_END);
+        PressKey(VK_BACK);
+        PressCtrlKey('V');
+    });
+    RunEndingWithEscape(script, [](HWND dialog) {
+        EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), 40000);
+    });
 }
 
 // A quit request that arrives inside a modal run ends the runs and stays
