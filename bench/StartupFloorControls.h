@@ -1,9 +1,10 @@
 #pragma once
 
 // The main dialog's 23 controls (three push buttons, eight edit boxes, twelve
-// texts) at about the same places, for the start-up floors: the bare dialogs
-// that Orvelin's start-up is measured against, with Qt (StartupFloor.cpp) and
-// with Win32 (StartupFloorWin32.cpp).
+// texts) at about the same places, for the Qt start-up floor
+// (StartupFloor.cpp), the bare dialog that Orvelin's start-up is measured
+// against. The Win32 floor needs no copy: it builds the template itself
+// from the program's table (StartupFloorTemplate.cpp).
 
 #include <iterator>
 
