@@ -6,8 +6,11 @@
 # (bench/StartupBench.cpp): from exec to the map of the window named
 # "Orvelin", with the Wine loader's start counted alike for both; each
 # program is closed through its window's close request and must end with
-# status 0. Wine's start-up varies by tens of milliseconds from run to run
-# on a busy machine: ask for more runs there.
+# status 0. Not measured: the start of the Wine server (started before the
+# runs and kept running) and of Wine's services and desktop process (started
+# by the warm-ups; the desktop process stays while each run follows the last
+# within a second). Wine's start-up varies by tens of milliseconds from run
+# to run on a busy machine: ask for more runs there.
 #
 #   bench/startup-windows.sh [--runs N] [--warmups N]
 #
