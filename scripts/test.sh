@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Orvelin from scratch and runs every test: the test suite of the
-# normal build, then each check under scripts/checks/ (other builds of the
-# same code: sanitizers, fuzzers, other processors, the installed package).
+# normal build, then each check under scripts/checks/ (other builds and
+# other surroundings of the same code: Clang, other processors, fuzzers, other
+# Chinese fonts, the installed package, sanitizers, Wayland, and Windows
+# under Wine).
 # From scratch means a fresh configure of build/ and a clean build of it, so
 # that nothing a previous build left (a cached option, a stale object or
 # generated file) can make the tests pass; scripts/run.sh builds
