@@ -19,7 +19,7 @@
 #include "tests/support/DriverQueue.h"
 #include "tests/support/Watchdog.h"
 #include "tests/support/Win32Input.h"
-#include "tests/support/Win32Inspect.h"
+#include "tests/support/Win32Reading.h"
 
 namespace drive {
 

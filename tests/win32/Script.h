@@ -15,7 +15,7 @@
 
 // The input the steps give and what they read, in the same namespace.
 #include "tests/support/Win32Input.h"
-#include "tests/support/Win32Inspect.h"
+#include "tests/support/Win32Reading.h"
 
 namespace win32test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/Win32Inspect.h"
+#include "tests/support/Win32Reading.h"
 
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Access.h"
