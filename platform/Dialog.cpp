@@ -61,15 +61,12 @@ INT_PTR CDialog::DoModal() {
 }
 
 BOOL CDialog::DestroyWindow() {
+    // Destroyed during its run without an answer is as good as cancelled.
+    // CWnd then only ends the run; DoModal frees the window once it is over.
     const afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
-    if (record == nullptr || !(record->opening || record->inModalRun)) {
-        return CWnd::DestroyWindow();
-    }
-    // Destroyed without an answer is as good as cancelled.
-    if (!m_bEnded) {
+    if (record != nullptr && (record->opening || record->inModalRun) && !m_bEnded) {
         m_nModalResult = IDCANCEL;
     }
-    // CWnd only ends the run; DoModal frees the window once it is over.
     return CWnd::DestroyWindow();
 }
 
@@ -80,10 +77,6 @@ BOOL CDialog::OnInitDialog() {
 
 void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;
-    EndModalRun();
-}
-
-void CDialog::EndModalRun() {
     m_bEnded = true;
     afx::backend::EndModal(m_hWnd);
 }

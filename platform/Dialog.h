@@ -8,9 +8,9 @@ public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
     // Creates the window from the template (OnInitDialog runs during the
-    // creation), runs until EndDialog and destroys the window. Returns the code given to EndDialog,
-    // IDCANCEL when the window was destroyed before any was given, or -1
-    // when the window could not be created.
+    // creation), runs until EndDialog and destroys the window. Returns the
+    // code given to EndDialog, IDCANCEL when the window was destroyed before
+    // any was given, or -1 when the window could not be created.
     virtual INT_PTR DoModal();
 
     // Called once the window and its controls exist, before the dialog is
@@ -38,8 +38,6 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
-    void EndModalRun();
-
     int m_nModalResult = -1;
     bool m_bEnded = false;
 
