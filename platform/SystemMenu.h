@@ -7,6 +7,8 @@
 #include "platform/Backend.h"
 #include "platform/Menu.h"
 
+class CWnd;
+
 namespace afx {
 
 // The platform's entries of the system menu of a fixed-size window without
@@ -19,12 +21,6 @@ void PublishProgramEntries(const MenuData& menu);
 
 // The entries in the backend's form; the texts stay the menu's.
 std::vector<backend::MenuEntry> MenuEntries(const MenuData& menu, std::size_t first = 0);
-
-}  // namespace afx
-
-class CWnd;
-
-namespace afx {
 
 // Shows the window's system menu as a popup at a point of the screen and
 // sends the chosen entry to the window as a system command. Nothing for a
