@@ -1,10 +1,10 @@
 #pragma once
 
 // The platform's own texts: what its windows and controls show that no
-// resource of the program gives. Like every text of the program they are Simplified Chinese,
-// whatever the locale and whichever translations the window system has.
-// UTF-8; '&' marks the mnemonic of a menu entry, a tab separates its
-// shortcut.
+// resource of the program gives. Like every text of the program they are
+// Simplified Chinese, whatever the locale and whichever translations the
+// window system has. UTF-8; '&' marks the mnemonic of a menu entry, a tab
+// separates its shortcut.
 
 namespace afx::texts {
 
