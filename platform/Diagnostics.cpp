@@ -22,8 +22,12 @@ void afx::ReportFailure(std::string_view what, long long which) {
     ReportFailure(what, std::to_string(which));
 }
 
-void afx::FailNoDisplay(std::string_view tried) {
+void afx::ReportNoDisplay(std::string_view tried) {
     ReportFailure("no display could be opened", tried);
+}
+
+void afx::FailNoDisplay(std::string_view tried) {
+    ReportNoDisplay(tried);
     std::fflush(stdout);
     std::_Exit(kNoWindowExitStatus);
 }

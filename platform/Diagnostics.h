@@ -11,7 +11,9 @@ namespace afx {
 void ReportFailure(std::string_view what, std::string_view which);
 void ReportFailure(std::string_view what, long long which);
 
-// No display could be opened: reports which one was tried and ends the
+// No display could be opened: reports which one was tried.
+void ReportNoDisplay(std::string_view tried);
+// The same, from inside the window system's start: reports and ends the
 // process with status 1 at once, since the window system's half-made state
 // is no longer safe to tear down.
 [[noreturn]] void FailNoDisplay(std::string_view tried);

@@ -176,7 +176,7 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     }
     std::string failure;
     if (!afx::backend::StartSession(g_programPath, failure)) {
-        afx::ReportFailure("no display could be opened", failure);
+        afx::ReportNoDisplay(failure);
         return afx::kNoWindowExitStatus;
     }
     SessionScope session;
