@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/IconSize.h"
 #include "platform/null/State.h"
 
 namespace afx::backend {
 
 namespace {
 
-constexpr int kIconSize = 32;
 constexpr std::size_t kInfoHeaderSize = 40;
 
 std::uint32_t Little32(std::span<const std::uint8_t> bytes, std::size_t at) {
