@@ -46,7 +46,7 @@ Window* FocusedControl(Window* dialog) {
 
 void SelectAllText(Window* edit) {
     edit = Existing(edit, "SelectAllText");
-    if (edit != nullptr && edit->windowClass == null::kEditClass) {
+    if (edit != nullptr && edit->windowClass == kEditClass) {
         edit->selection = {0, edit->text.size()};
     }
 }

@@ -19,7 +19,7 @@ constexpr int kPixelsPerDialogUnit = 2;
 
 void FocusFirstTabStop(Window* dialog) {
     for (const auto& control : dialog->controls) {
-        if (control->TakesInput() && (control->style & null::style::kTabStop) != 0) {
+        if (control->TakesInput() && (control->style & WS_TABSTOP) != 0) {
             dialog->focus = control.get();
             return;
         }

@@ -38,9 +38,9 @@ Window* InputControl(Window* control, const char* call) {
 }
 
 bool IsPushButton(const Window* control) {
-    const std::uint32_t type = control->style & style::kButtonTypeMask;
+    const std::uint32_t type = control->style & BS_TYPEMASK;
     return control->windowClass == kButtonClass &&
-           (type == style::kPushButton || type == style::kDefaultPushButton);
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 void DeliverClick(Window* button) {
@@ -122,7 +122,7 @@ bool PressTab(Window* dialog, bool backward) {
     for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t next = backward ? (at + count - step) % count : (at + step) % count;
         Window* candidate = controls[next].get();
-        if (candidate->TakesInput() && (candidate->style & style::kTabStop) != 0) {
+        if (candidate->TakesInput() && (candidate->style & WS_TABSTOP) != 0) {
             dialog->focus = candidate;
             return true;
         }

@@ -210,9 +210,4 @@ bool SystemCommand(Window* dialog, std::uint32_t command, std::intptr_t detail =
 // Focus by the mouse or the tab key: a focus change the dialog is not told of.
 bool Focus(Window* control);
 
-// The window's class ordinals and styles, as the templates give them.
-inline constexpr std::uint16_t kButtonClass = 0x0080;
-inline constexpr std::uint16_t kEditClass = 0x0081;
-inline constexpr std::uint16_t kStaticClass = 0x0082;
-
 }  // namespace afx::null

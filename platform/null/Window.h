@@ -9,20 +9,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/WinTypes.h"
 #include "platform/null/NullBackend.h"
-
-namespace afx::null::style {
-
-// The template's style bits the null dialog manager looks at (public Win32
-// values).
-inline constexpr std::uint32_t kVisible = 0x10000000;
-inline constexpr std::uint32_t kDisabled = 0x08000000;
-inline constexpr std::uint32_t kTabStop = 0x00010000;
-inline constexpr std::uint32_t kButtonTypeMask = 0xF;
-inline constexpr std::uint32_t kPushButton = 0x0;
-inline constexpr std::uint32_t kDefaultPushButton = 0x1;
-
-}  // namespace afx::null::style
 
 struct afx::backend::Window {
     // A control's dialog; null for a dialog.
@@ -52,9 +40,7 @@ struct afx::backend::Window {
     bool painting = false;      // inside the delivery of Paint
 
     bool IsControl() const { return dialog != nullptr; }
-    bool TakesInput() const {
-        return (style & null::style::kVisible) != 0 && (style & null::style::kDisabled) == 0;
-    }
+    bool TakesInput() const { return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0; }
 };
 
 struct afx::backend::Icon {

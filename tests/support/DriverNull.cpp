@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Backend.h"
+#include "platform/WinTypes.h"
 #include "platform/null/NullBackend.h"
 #include "tests/support/Driver.h"
 
@@ -193,7 +194,7 @@ std::vector<std::string> StaticTexts() {
         if (control == nullptr) {
             break;
         }
-        if (null::ClassOf(control) == null::kStaticClass && !null::TextOf(control).empty()) {
+        if (null::ClassOf(control) == kStaticClass && !null::TextOf(control).empty()) {
             texts.push_back(null::TextOf(control));
         }
     }
