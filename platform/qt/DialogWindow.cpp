@@ -107,11 +107,16 @@ void RunModal(Window* dialog) {
     if (dialog->widget != nullptr) {
         dialog->widget->hide();
     }
-    if (owner != nullptr) {
-        owner->activateWindow();
-        if (ownerFocus != nullptr) {
-            ownerFocus->setFocus(Qt::OtherFocusReason);
-        }
+    ReturnToOwner(owner, ownerFocus);
+}
+
+void ReturnToOwner(QWidget* owner, QWidget* focus) {
+    if (owner == nullptr) {
+        return;
+    }
+    owner->activateWindow();
+    if (focus != nullptr) {
+        focus->setFocus(Qt::OtherFocusReason);
     }
 }
 

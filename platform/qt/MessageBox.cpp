@@ -82,12 +82,7 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
         box.setEscapeButton(ok);
         box.exec();
     }
-    if (parent != nullptr) {
-        parent->activateWindow();
-        if (ownerFocus != nullptr) {
-            ownerFocus->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    ReturnToOwner(parent, ownerFocus);
 }
 
 }  // namespace afx::backend

@@ -52,4 +52,9 @@ private:
 // The identifier of the control of this dialog that has the focus, or 0.
 int FocusedControlId(Window* dialog);
 
+// After a modal window over it has gone, the owner is active again with the
+// focus on the widget that had it: without a window manager the X server
+// gives the focus to the root window and nothing activates the owner.
+void ReturnToOwner(QWidget* owner, QWidget* focus);
+
 }  // namespace afx::backend
