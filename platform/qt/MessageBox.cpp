@@ -28,10 +28,6 @@ QMessageBox::Icon QtIconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A message box takes the system keys as the dialogs do: its close command
 // answers it as its close box does.
 class MessageBoxWindow : public QMessageBox, public SystemKeyWindow {

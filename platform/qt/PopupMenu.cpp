@@ -11,8 +11,7 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(
-            QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
+        QAction* action = popup.addAction(FromUtf8(entry.text));
         action->setData(QVariant::fromValue(static_cast<uint>(entry.id)));
     }
     QAction* chosen = popup.exec(QPoint(point.x, point.y));

@@ -18,11 +18,11 @@
 
 namespace afx::backend {
 
-namespace {
-
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+namespace {
 
 // A static text shows its template text without the mnemonic marks:
 // mnemonics of static texts lead nowhere here.

@@ -49,6 +49,9 @@ private:
     Window* m_window;
 };
 
+// Text as the platform holds it (UTF-8), for Qt.
+QString FromUtf8(std::string_view text);
+
 // The identifier of the control of this dialog that has the focus, or 0.
 int FocusedControlId(Window* dialog);
 
