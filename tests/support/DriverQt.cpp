@@ -319,19 +319,9 @@ void Focus(int id) {
 
 int FocusedId() {
     QWidget* dialog = Dialog();
-    Window* window = dialog ? afx::backend::WindowOf(dialog) : nullptr;
-    const afx::WindowRecord* record = window ? afx::FindWindowRecord(window) : nullptr;
-    if (record == nullptr || record->dialogTemplate == nullptr ||
-        dialog->focusWidget() == nullptr) {
-        return 0;
-    }
-    const auto& items = record->dialogTemplate->items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (afx::backend::WidgetOf(afx::backend::ControlAt(window, i)) == dialog->focusWidget()) {
-            return items[i].id;
-        }
-    }
-    return 0;
+    Window* focus = dialog ? afx::backend::WindowOf(dialog->focusWidget()) : nullptr;
+    const afx::WindowRecord* record = focus ? afx::FindWindowRecord(focus) : nullptr;
+    return record != nullptr && record->item != nullptr ? record->item->id : 0;
 }
 
 bool Running() {
