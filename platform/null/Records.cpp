@@ -1,7 +1,5 @@
 // What a test reads back: the records and the windows' state.
 
-#include <algorithm>
-
 #include "platform/null/State.h"
 
 namespace afx::null {
