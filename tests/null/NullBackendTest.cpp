@@ -21,9 +21,9 @@ using afx::backend::EventKind;
 using afx::backend::Window;
 namespace null = afx::null;
 
-// What reached the portable side, one line per call.
+// What reached the portable side: the events delivered and the windows
+// reported gone.
 struct Recorder {
-    std::vector<std::string> calls;
     std::vector<Event> events;
     std::vector<Window*> gone;
     std::intptr_t initResult = 1;
