@@ -9,17 +9,16 @@
 #include "app/Resource.h"
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
+#include "tests/support/ResourceScope.h"
 
 namespace {
 
 TEST(DialogWithoutWindowSystem, ReportsTheWindowNotCreatedAndReturnsMinusOne) {
-    const HINSTANCE previous = AfxGetResourceHandle();
-    AfxSetResourceHandle(&g_programResources);
+    const testsupport::ResourceScope resources(&g_programResources);
     CDialog dialog(IDD_ABOUTBOX);
     testing::internal::CaptureStderr();
     const INT_PTR result = dialog.DoModal();
     const std::string errors = testing::internal::GetCapturedStderr();
-    AfxSetResourceHandle(previous);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_EQ(errors, "orvelin: dialog window not created: " + std::to_string(IDD_ABOUTBOX) + "\n");
