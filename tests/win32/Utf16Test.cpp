@@ -9,7 +9,7 @@ namespace {
 using afx::win32::Utf16FromUtf8;
 using afx::win32::Utf8FromUtf16;
 
-struct WellFormed {
+struct Conversion {
     const char* name;
     std::string utf8;
     std::u16string utf16;
@@ -18,7 +18,7 @@ struct WellFormed {
 // Every width of UTF-8 sequence, the program's own Chinese, and a character
 // past the basic plane (a surrogate pair).
 TEST(Utf16, WellFormedTextsConvertBothWays) {
-    const WellFormed cases[] = {
+    const Conversion cases[] = {
         {"empty", "", u""},
         {"ascii", "Orvelin 1.0", u"Orvelin 1.0"},
         {"two bytes",
@@ -30,7 +30,7 @@ TEST(Utf16, WellFormedTextsConvertBothWays) {
         {"last code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
         {"embedded nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
-    for (const WellFormed& c : cases) {
+    for (const Conversion& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16);
         EXPECT_EQ(Utf8FromUtf16(c.utf16), c.utf8);
@@ -40,11 +40,7 @@ TEST(Utf16, WellFormedTextsConvertBothWays) {
 // What no well-formed text holds turns into U+FFFD instead of being dropped
 // or passed through: a box never shows bytes the program did not mean.
 TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
-    const struct {
-        const char* name;
-        std::string utf8;
-        std::u16string utf16;
-    } cases[] = {
+    const Conversion fromUtf8[] = {
         {"lone continuation",
          "a\x80"
          "b",
@@ -58,16 +54,23 @@ TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
          "x",
          u"\uFFFDx"},
     };
-    for (const auto& c : cases) {
+    for (const Conversion& c : fromUtf8) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16);
     }
-    EXPECT_EQ(Utf8FromUtf16(u"a\xD800"
-                            "b"),
-              "a\xEF\xBF\xBD"
-              "b");
-    EXPECT_EQ(Utf8FromUtf16(u"\xDC00"), "\xEF\xBF\xBD");
-    EXPECT_EQ(Utf8FromUtf16(u"x\xD83D"), "x\xEF\xBF\xBD");
+    const Conversion fromUtf16[] = {
+        {"lone high surrogate",
+         "a\xEF\xBF\xBD"
+         "b",
+         u"a\xD800"
+         "b"},
+        {"lone low surrogate", "\xEF\xBF\xBD", u"\xDC00"},
+        {"high surrogate at end", "x\xEF\xBF\xBD", u"x\xD83D"},
+    };
+    for (const Conversion& c : fromUtf16) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8FromUtf16(c.utf16), c.utf8);
+    }
 }
 
 }  // namespace
