@@ -44,3 +44,15 @@ const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id) {
 const IconImageResource* AfxFindIconImage(HINSTANCE module, UINT id) {
     return module ? FindById(module->iconImages, id) : nullptr;
 }
+
+std::vector<std::span<const std::uint8_t>> AfxIconGroupImages(HINSTANCE module, UINT id) {
+    std::vector<std::span<const std::uint8_t>> images;
+    if (const IconGroupResource* group = AfxFindIconGroup(module, id)) {
+        for (const IconGroupEntry& entry : group->entries) {
+            if (const IconImageResource* image = AfxFindIconImage(module, entry.imageId)) {
+                images.push_back(image->bits);
+            }
+        }
+    }
+    return images;
+}

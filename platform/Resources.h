@@ -3,6 +3,10 @@
 // The program's resources and their look-ups by identifier. The data types
 // are in ResourceData.h.
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "platform/ResourceData.h"
 #include "platform/WinTypes.h"
 
@@ -21,3 +25,8 @@ const DialogTemplate* AfxFindDialogTemplate(HINSTANCE module, UINT id);
 const char* AfxFindString(HINSTANCE module, UINT id);
 const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id);
 const IconImageResource* AfxFindIconImage(HINSTANCE module, UINT id);
+
+// The images of an icon group, each in the icon-resource format, in the
+// group's order; an image the module does not hold is left out. Empty when
+// the module holds no such group.
+std::vector<std::span<const std::uint8_t>> AfxIconGroupImages(HINSTANCE module, UINT id);

@@ -31,17 +31,10 @@ std::map<std::pair<HINSTANCE, UINT>, HICON>& LoadedIcons() {
 }
 
 HICON CreateIconFromGroup(HINSTANCE module, UINT id) {
-    const IconGroupResource* group = AfxFindIconGroup(module, id);
-    if (group == nullptr) {
+    if (AfxFindIconGroup(module, id) == nullptr) {
         return nullptr;
     }
-    std::vector<std::span<const std::uint8_t>> images;
-    for (const IconGroupEntry& entry : group->entries) {
-        if (const IconImageResource* image = AfxFindIconImage(module, entry.imageId)) {
-            images.push_back(image->bits);
-        }
-    }
-    return afx::backend::CreateIcon(images);
+    return afx::backend::CreateIcon(AfxIconGroupImages(module, id));
 }
 
 // The window system's session for one run of AfxWinMain; the icons made in

@@ -129,18 +129,8 @@ const QIcon& IconOf(Icon* icon) {
 }
 
 QImage StaticIconImage(std::uint16_t groupId, int size) {
-    const HINSTANCE module = AfxGetResourceHandle();
-    const IconGroupResource* group = AfxFindIconGroup(module, groupId);
-    if (group == nullptr) {
-        return {};
-    }
-    std::vector<std::span<const std::uint8_t>> images;
-    for (const IconGroupEntry& entry : group->entries) {
-        if (const IconImageResource* image = AfxFindIconImage(module, entry.imageId)) {
-            images.push_back(image->bits);
-        }
-    }
-    const std::vector<QImage> decoded = DecodeAll(images);
+    const std::vector<QImage> decoded =
+        DecodeAll(AfxIconGroupImages(AfxGetResourceHandle(), groupId));
     const QImage* best = Closest(decoded, size);
     return best ? *best : QImage();
 }
