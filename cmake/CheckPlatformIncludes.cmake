@@ -21,12 +21,14 @@ set(backend_may_include
     Diagnostics.h
     DialogUnits.h
     EditMenu.h
+    IconImage.h
     IconSize.h
     MnemonicText.h
     PlatformTexts.h
     ResourceData.h
     Resources.h
     SingleLineText.h
+    Utf8.h
     WinTypes.h)
 
 set(violations "")
