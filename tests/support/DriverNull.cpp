@@ -201,6 +201,22 @@ std::vector<std::string> StaticTexts() {
     return texts;
 }
 
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    Window* dialog = Dialog();
+    for (std::size_t i = 0; dialog != nullptr; ++i) {
+        Window* control = afx::backend::ControlAt(dialog, i);
+        if (control == nullptr) {
+            break;
+        }
+        if (null::ClassOf(control) == kStaticClass &&
+            (null::StyleOf(control) & SS_TYPEMASK) == SS_ICON) {
+            widths.push_back(null::ShownIconImage(control).width);
+        }
+    }
+    return widths;
+}
+
 bool HasWindowIcon() {
     Window* dialog = Dialog();
     return dialog != nullptr &&

@@ -346,6 +346,26 @@ std::vector<std::string> StaticTexts() {
     return texts;
 }
 
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    QWidget* dialog = Dialog();
+    Window* window = dialog ? afx::backend::WindowOf(dialog) : nullptr;
+    for (std::size_t i = 0; window != nullptr; ++i) {
+        Window* control = afx::backend::ControlAt(window, i);
+        if (control == nullptr) {
+            break;
+        }
+        const afx::WindowRecord* record = afx::FindWindowRecord(control);
+        if (record != nullptr && record->item != nullptr &&
+            record->item->windowClass == kStaticClass &&
+            (record->item->style & SS_TYPEMASK) == SS_ICON) {
+            auto* label = qobject_cast<QLabel*>(afx::backend::WidgetOf(control));
+            widths.push_back(label != nullptr ? label->pixmap().width() : 0);
+        }
+    }
+    return widths;
+}
+
 bool HasWindowIcon() {
     QWidget* dialog = Dialog();
     return dialog != nullptr && !dialog->windowIcon().isNull();

@@ -393,6 +393,38 @@ std::vector<std::string> StaticTexts() {
     return texts;
 }
 
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    HWND dialog = Dialog();
+    Window* window = dialog ? BackendWindow(dialog) : nullptr;
+    for (std::size_t i = 0; window != nullptr; ++i) {
+        Window* control = afx::backend::ControlAt(window, i);
+        if (control == nullptr) {
+            break;
+        }
+        HWND handle = static_cast<HWND>(afx::backend::HandleOf(control));
+        if (ClassOf(handle) != "Static" ||
+            (GetWindowLongW(handle, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+            continue;
+        }
+        int width = 0;
+        ICONINFO info{};
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(handle, STM_GETICON, 0, 0));
+        if (icon != nullptr && GetIconInfo(icon, &info)) {
+            BITMAP bitmap{};
+            if (GetObjectW(info.hbmMask, sizeof bitmap, &bitmap) != 0) {
+                width = bitmap.bmWidth;
+            }
+            DeleteObject(info.hbmMask);
+            if (info.hbmColor != nullptr) {
+                DeleteObject(info.hbmColor);
+            }
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
 bool HasWindowIcon() {
     HWND dialog = Dialog();
     return dialog != nullptr && SendMessageW(dialog, WM_GETICON, ICON_BIG, 0) != 0;
