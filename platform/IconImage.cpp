@@ -23,7 +23,7 @@ std::size_t RowBytes(std::size_t width, std::size_t bitsPerPixel) {
 }
 
 bool IsSet(std::span<const std::uint8_t> bits, std::size_t bit) {
-    return ((bits[bit / 8] >> (7 - bit % 8)) & 1u) != 0;
+    return ((unsigned{bits[bit / 8]} >> (7 - bit % 8)) & 1u) != 0;
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ std::uint32_t IconImage::Pixel(int x, int y) const {
     }
     const std::span<const std::uint8_t> line = colourBits.subspan(row * RowBytes(w, depth));
     const std::size_t bit = column * depth;
-    const std::size_t index = (line[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
+    const std::size_t index =
+        (unsigned{line[bit / 8]} >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
     if (index >= colours) {
         return 0;
     }
