@@ -169,11 +169,15 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         case EditKeyAction::Own:
             break;
         case EditKeyAction::Undo:
-            undo();
+            if (!isReadOnly()) {
+                undo();
+            }
             event->accept();
             return;
         case EditKeyAction::Redo:
-            redo();
+            if (!isReadOnly()) {
+                redo();
+            }
             event->accept();
             return;
         case EditKeyAction::ContextMenu:

@@ -475,6 +475,15 @@ TEST_F(EditBox, TakesThePlatformsKeysAndTypesNothingWithAlt) {
             EXPECT_EQ(box->text(), c.after) << c.name;
             EXPECT_TRUE(box->hasFocus()) << c.name;
         }
+        // A read-only box has nothing to undo by any key.
+        box->setText("31");
+        box->end(false);
+        QTest::keyClicks(box, "0");
+        box->setReadOnly(true);
+        QTest::keyClick(box, Qt::Key_Z, ctrl);
+        QTest::keyClick(box, Qt::Key_Backspace, alt);
+        EXPECT_EQ(box->text(), QStringLiteral("310"));
+        box->setReadOnly(false);
         QTest::keyClick(window, Qt::Key_Escape);
     });
 }
