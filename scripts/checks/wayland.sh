@@ -7,11 +7,11 @@
 # the same layout on every platform plugin. The xcb platform runs them as
 # platform_dialog_test_xcb in the test suite itself.
 #
-# So do the window-state tests: a maximize request, as Qt's own title bar
-# makes it (it offers a maximize button whatever the window's flags), to the
-# main dialog, the About box and a message box, none of which may then be
-# maximized nor lose the connection (Weston ends it when a window does not
-# take the size it configured).
+# The window-state tests run there too: a maximize request, as Qt's own
+# title bar makes it (it offers a maximize button whatever the window's
+# flags), to the main dialog, the About box and a message box, none of which
+# may then stay maximized nor lose the connection (Weston ends it when a
+# window does not take the size it configured).
 #
 # Only these run there: a headless Weston has no seat, so it gives no window
 # the keyboard, and Qt 6.4's Wayland plugin crashes on a key sent to a line
