@@ -2,39 +2,31 @@
 
 namespace afx {
 
+namespace {
+
+struct KeyRule {
+    EditKeyPress press;  // the key with exactly these modifiers
+    EditKeyAction action;
+};
+
+constexpr KeyRule kRules[] = {
+    {{EditKey::Z, false, true, false}, EditKeyAction::Undo},
+    {{EditKey::Backspace, false, false, true}, EditKeyAction::Undo},
+    {{EditKey::Y, false, true, false}, EditKeyAction::Redo},
+    {{EditKey::F10, true, false, false}, EditKeyAction::ContextMenu},
+    {{EditKey::Menu, false, false, false}, EditKeyAction::ContextMenu},
+    {{EditKey::Menu, true, false, false}, EditKeyAction::ContextMenu},
+};
+
+}  // namespace
+
 EditKeyAction ActionOfEditKey(const EditKeyPress& press) {
-    const bool onlyControl = press.control && !press.alt && !press.shift;
-    const bool onlyAlt = press.alt && !press.control && !press.shift;
-    const bool onlyShift = press.shift && !press.control && !press.alt;
-    const bool none = !press.shift && !press.control && !press.alt;
-    switch (press.key) {
-        case EditKey::Z:
-            if (onlyControl) {
-                return EditKeyAction::Undo;
+    if (press.key != EditKey::Other) {
+        for (const KeyRule& rule : kRules) {
+            if (rule.press == press) {
+                return rule.action;
             }
-            break;
-        case EditKey::Y:
-            if (onlyControl) {
-                return EditKeyAction::Redo;
-            }
-            break;
-        case EditKey::Backspace:
-            if (onlyAlt) {
-                return EditKeyAction::Undo;
-            }
-            break;
-        case EditKey::F10:
-            if (onlyShift) {
-                return EditKeyAction::ContextMenu;
-            }
-            break;
-        case EditKey::Menu:
-            if (none || onlyShift) {
-                return EditKeyAction::ContextMenu;
-            }
-            break;
-        case EditKey::Other:
-            break;
+        }
     }
     // With Alt held a key is the window's (a menu or mnemonic key) or
     // nothing: the box neither types it nor edits with it.

@@ -14,6 +14,7 @@ struct EditKeyPress {
     bool shift = false;
     bool control = false;
     bool alt = false;
+    friend bool operator==(const EditKeyPress&, const EditKeyPress&) = default;
 };
 
 enum class EditKeyAction {
