@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
@@ -151,6 +152,9 @@ bool XWindowExists(const QString& display, const QString& name) {
     environment.insert(QStringLiteral("DISPLAY"), display);
     query.setProcessEnvironment(environment);
     query.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), name});
+    if (!query.waitForStarted(30000)) {
+        return false;
+    }
     query.waitForFinished(30000);
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0;
 }
@@ -165,6 +169,8 @@ TEST(NoDisplay, AStartThatWorksSaysNothing) {
         GTEST_SKIP() << "runs on an X server of its own";
     }
     ASSERT_FALSE(display.isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        << "xwininfo (x11-utils, which scripts/deps.sh installs) is missing";
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     const QString nowhere = QStringLiteral("orvelin-test-no-compositor");
