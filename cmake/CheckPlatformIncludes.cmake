@@ -20,6 +20,8 @@ set(backend_may_include
     DesktopEntry.h
     Diagnostics.h
     DialogUnits.h
+    EditBoxKeys.h
+    EditBoxWord.h
     EditMenu.h
     IconImage.h
     IconSize.h

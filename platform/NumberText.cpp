@@ -39,8 +39,10 @@ struct Symbol {
 };
 
 // Besides ASCII, the full-width forms that a Chinese input method types
-// stand for their ASCII twins. Only ASCII letters make up the words inf,
-// infinity and nan; the full-width e is an exponent mark and nothing else.
+// stand for their ASCII twins; with Chinese punctuation on, it types the
+// ideographic full stop for the point, which a number has no other use for.
+// Only ASCII letters make up the words inf, infinity and nan; the full-width
+// e is an exponent mark and nothing else.
 Symbol Classify(char32_t c) noexcept {
     if (c >= U'0' && c <= U'9') {
         return {Kind::kDigit, static_cast<char>(c)};
@@ -54,6 +56,7 @@ Symbol Classify(char32_t c) noexcept {
     switch (c) {
         case U'.':
         case U'．':
+        case U'。':
             return {Kind::kPoint};
         case U'+':
         case U'＋':

@@ -13,6 +13,7 @@
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
 #include "platform/qt/Icon.h"
+#include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
 
 namespace afx::backend {
@@ -123,6 +124,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     auto* window = new DialogWindow(handle.get(), owner ? owner->widget.data() : nullptr);
     handle->widget = window;
     window->setWindowFlags(FlagsOf(dialogTemplate.style));
+    KeepNormalState(window);
     window->setWindowTitle(QString::fromUtf8(dialogTemplate.caption ? dialogTemplate.caption : ""));
     const QFont font = DialogFont(dialogTemplate, *window);
     window->setFont(font);
