@@ -97,17 +97,46 @@ void CloseWithFirstButton(QMessageBox* box) {
     }
 }
 
+// A key for a window: to the widget that has its focus.
+void KeyInto(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key, modifiers);
+}
+
+void Close(QMessageBox* box, BoxClosing closing) {
+    switch (closing) {
+        case BoxClosing::Button:
+            CloseWithFirstButton(box);
+            break;
+        case BoxClosing::Enter:
+            KeyInto(box, Qt::Key_Return);
+            break;
+        case BoxClosing::Escape:
+            KeyInto(box, Qt::Key_Escape);
+            break;
+        case BoxClosing::AltF4:
+            KeyInto(box, Qt::Key_F4, Qt::AltModifier);
+            break;
+        case BoxClosing::CloseBox:
+            box->close();
+            break;
+    }
+}
+
 void Answer(QMessageBox* box) {
     MessageBoxRecord record{
         Utf8(box->text()), Utf8(box->windowTitle()), IconOf(box->icon()), {}, OwnerCaptionOf(box)};
     for (QAbstractButton* button : box->buttons()) {
         record.buttons.push_back(Utf8(button->text()));
     }
-    QTimer::singleShot(0, box, [box, record, whileShown = queue::TakeBoxAnswer(record)] {
-        if (whileShown) {
-            whileShown(record);
+    QTimer::singleShot(0, box, [box, record, answer = queue::TakeBoxAnswer(record)] {
+        if (answer.whileShown) {
+            answer.whileShown(record);
         }
-        CloseWithFirstButton(box);
+        Close(box, answer.closing);
+        if (box->isVisible()) {
+            queue::FailBoxLeftOpen(record, answer.closing);
+            CloseWithFirstButton(box);
+        }
     });
 }
 
@@ -277,12 +306,23 @@ void Click(int id) {
     }
 }
 
+bool Active() {
+    QWidget* dialog = Dialog();
+    return dialog != nullptr && guitest::WaitUntilActive(dialog);
+}
+
 void Press(Key key) {
     QWidget* dialog = Dialog();
     if (dialog == nullptr) {
         return;
     }
-    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    if (!guitest::WaitUntilActive(dialog)) {
+        ADD_FAILURE() << "the dialog \"" << Utf8(dialog->windowTitle())
+                      << "\" is not the active window: the key does not reach it";
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && focus->window() == dialog ? focus : dialog;
     switch (key) {
         case Key::Enter:
             QTest::keyClick(target, Qt::Key_Return);

@@ -113,13 +113,40 @@ void AnswerBox(HWND box) {
             firstButton = firstButton ? firstButton : child;
         }
     }
-    if (const auto whileShown = queue::TakeBoxAnswer(record)) {
-        whileShown(record);
+    const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
+    if (answer.whileShown) {
+        answer.whileShown(record);
     }
-    if (firstButton != nullptr) {
-        SendMessageW(firstButton, BM_CLICK, 0, 0);
-    } else {
-        SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    const auto clickFirstButton = [&] {
+        if (firstButton != nullptr) {
+            SendMessageW(firstButton, BM_CLICK, 0, 0);
+        } else {
+            SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        }
+    };
+    switch (answer.closing) {
+        case BoxClosing::Button:
+            clickFirstButton();
+            return;
+        case BoxClosing::Enter:
+            PressKey(VK_RETURN);
+            break;
+        case BoxClosing::Escape:
+            PressKey(VK_ESCAPE);
+            break;
+        case BoxClosing::AltF4:
+            PressAltKey(VK_F4);
+            break;
+        case BoxClosing::CloseBox:
+            ClickAt(NonClientPoint(box, HTCLOSE));
+            break;
+    }
+    // The input goes through the window system's queue: the box's own loop
+    // takes it meanwhile.
+    Settle(box);
+    if (IsWindow(box) && IsWindowVisible(box)) {
+        queue::FailBoxLeftOpen(record, answer.closing);
+        clickFirstButton();
     }
 }
 
@@ -319,6 +346,11 @@ void Press(Key key) {
     if (dialog == nullptr) {
         return;
     }
+    if (GetActiveWindow() != dialog) {
+        ADD_FAILURE() << "the dialog \"" << TextOf(dialog)
+                      << "\" is not the active window: the key does not reach it";
+        return;
+    }
     switch (key) {
         case Key::Enter:
             PressKey(VK_RETURN);
@@ -364,6 +396,11 @@ int FocusedId() {
         focus = GetParent(focus);
     }
     return static_cast<short>(GetDlgCtrlID(focus));
+}
+
+bool Active() {
+    HWND dialog = Dialog();
+    return dialog != nullptr && GetActiveWindow() == dialog;
 }
 
 bool Running() {
