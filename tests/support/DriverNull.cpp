@@ -92,24 +92,45 @@ void AnswerRun(Window* dialog) {
     }
 }
 
-void Close(Window* box, BoxClosing closing) {
+// A key as the null window system delivers it to a window, with the
+// control that has the focus.
+void SendKey(Window* window, Key key) {
     using afx::backend::DialogKey;
-    switch (closing) {
-        case BoxClosing::Button:
-            null::Click(null::Control(box, IDOK));
+    switch (key) {
+        case Key::Enter:
+            Expect(null::Press(window, DialogKey::Enter), "Enter");
             break;
-        case BoxClosing::Enter:
-            null::Press(box, DialogKey::Enter);
+        case Key::Escape:
+            Expect(null::Press(window, DialogKey::Escape), "Escape");
             break;
-        case BoxClosing::Escape:
-            null::Press(box, DialogKey::Escape);
+        case Key::F1:
+            Expect(null::Press(window, DialogKey::Help), "F1");
             break;
-        case BoxClosing::AltF4:
-            null::Press(box, DialogKey::Close);
+        case Key::AltF4:
+            Expect(null::Press(window, DialogKey::Close), "Alt+F4");
             break;
-        case BoxClosing::CloseBox:
-            null::RequestClose(box);
+        case Key::AltSpace:
+            Expect(null::Press(window, DialogKey::SystemMenu), "Alt+Space");
             break;
+        case Key::Space:
+            null::PressSpace(window);  // on anything but a push button, nothing to press
+            break;
+        case Key::Tab:
+            null::PressTab(window);
+            break;
+        case Key::ShiftTab:
+            null::PressTab(window, true);
+            break;
+    }
+}
+
+void Close(Window* box, BoxClosing closing) {
+    if (const std::optional<Key> key = queue::KeyOf(closing)) {
+        SendKey(box, *key);
+    } else if (closing == BoxClosing::CloseBox) {
+        null::RequestClose(box);
+    } else {
+        null::Click(null::Control(box, IDOK));
     }
 }
 
@@ -220,33 +241,7 @@ void Press(Key key) {
                       << "\" is not the active window: the key does not reach it";
         return;
     }
-    using afx::backend::DialogKey;
-    switch (key) {
-        case Key::Enter:
-            Expect(null::Press(dialog, DialogKey::Enter), "Enter");
-            break;
-        case Key::Escape:
-            Expect(null::Press(dialog, DialogKey::Escape), "Escape");
-            break;
-        case Key::F1:
-            Expect(null::Press(dialog, DialogKey::Help), "F1");
-            break;
-        case Key::AltF4:
-            Expect(null::Press(dialog, DialogKey::Close), "Alt+F4");
-            break;
-        case Key::AltSpace:
-            Expect(null::Press(dialog, DialogKey::SystemMenu), "Alt+Space");
-            break;
-        case Key::Space:
-            null::PressSpace(dialog);  // on anything but a push button, nothing to press
-            break;
-        case Key::Tab:
-            null::PressTab(dialog);
-            break;
-        case Key::ShiftTab:
-            null::PressTab(dialog, true);
-            break;
-    }
+    SendKey(dialog, key);
 }
 
 void Focus(int id) {

@@ -97,28 +97,43 @@ void CloseWithFirstButton(QMessageBox* box) {
     }
 }
 
-// A key for a window: to the widget that has its focus.
-void KeyInto(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key, modifiers);
+// A key as the user presses it on the widget that has the focus.
+void SendKey(QWidget* target, Key key) {
+    switch (key) {
+        case Key::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case Key::Escape:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        case Key::F1:
+            QTest::keyClick(target, Qt::Key_F1);
+            break;
+        case Key::AltF4:
+            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+            break;
+        case Key::AltSpace:
+            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+            break;
+        case Key::Space:
+            QTest::keyClick(target, Qt::Key_Space);
+            break;
+        case Key::Tab:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case Key::ShiftTab:
+            QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+    }
 }
 
 void Close(QMessageBox* box, BoxClosing closing) {
-    switch (closing) {
-        case BoxClosing::Button:
-            CloseWithFirstButton(box);
-            break;
-        case BoxClosing::Enter:
-            KeyInto(box, Qt::Key_Return);
-            break;
-        case BoxClosing::Escape:
-            KeyInto(box, Qt::Key_Escape);
-            break;
-        case BoxClosing::AltF4:
-            KeyInto(box, Qt::Key_F4, Qt::AltModifier);
-            break;
-        case BoxClosing::CloseBox:
-            box->close();
-            break;
+    if (const std::optional<Key> key = queue::KeyOf(closing)) {
+        SendKey(box->focusWidget() ? box->focusWidget() : box, *key);
+    } else if (closing == BoxClosing::CloseBox) {
+        box->close();
+    } else {
+        CloseWithFirstButton(box);
     }
 }
 
@@ -323,32 +338,7 @@ void Press(Key key) {
     }
     QWidget* focus = QApplication::focusWidget();
     QWidget* target = focus != nullptr && focus->window() == dialog ? focus : dialog;
-    switch (key) {
-        case Key::Enter:
-            QTest::keyClick(target, Qt::Key_Return);
-            break;
-        case Key::Escape:
-            QTest::keyClick(target, Qt::Key_Escape);
-            break;
-        case Key::F1:
-            QTest::keyClick(target, Qt::Key_F1);
-            break;
-        case Key::AltF4:
-            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
-            break;
-        case Key::AltSpace:
-            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
-            break;
-        case Key::Space:
-            QTest::keyClick(target, Qt::Key_Space);
-            break;
-        case Key::Tab:
-            QTest::keyClick(target, Qt::Key_Tab);
-            break;
-        case Key::ShiftTab:
-            QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
-            break;
-    }
+    SendKey(target, key);
 }
 
 void Focus(int id) {

@@ -63,6 +63,21 @@ BoxAnswer TakeBoxAnswer(const MessageBoxRecord& box) {
     return answer;
 }
 
+std::optional<Key> KeyOf(BoxClosing closing) {
+    switch (closing) {
+        case BoxClosing::Enter:
+            return Key::Enter;
+        case BoxClosing::Escape:
+            return Key::Escape;
+        case BoxClosing::AltF4:
+            return Key::AltF4;
+        case BoxClosing::Button:
+        case BoxClosing::CloseBox:
+            break;
+    }
+    return std::nullopt;
+}
+
 void FailBoxLeftOpen(const MessageBoxRecord& box, BoxClosing closing) {
     static constexpr const char* kWays[] = {"its button", "Enter", "Escape", "Alt+F4",
                                             "its close box"};

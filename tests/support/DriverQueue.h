@@ -44,6 +44,9 @@ struct BoxAnswer {
 // answered.
 BoxAnswer TakeBoxAnswer(const MessageBoxRecord& box);
 
+// The key that closes a box this way; none for its button and its close box.
+std::optional<Key> KeyOf(BoxClosing closing);
+
 // The box was still open after its answer: a failure (it is then to be
 // closed with its button).
 void FailBoxLeftOpen(const MessageBoxRecord& box, BoxClosing closing);

@@ -103,6 +103,36 @@ BoxIcon IconOf(HWND box) {
     return BoxIcon::None;
 }
 
+// A key through the window system's input queue, to the focus.
+void SendKey(Key key) {
+    switch (key) {
+        case Key::Enter:
+            PressKey(VK_RETURN);
+            break;
+        case Key::Escape:
+            PressKey(VK_ESCAPE);
+            break;
+        case Key::F1:
+            PressKey(VK_F1);
+            break;
+        case Key::AltF4:
+            PressAltKey(VK_F4);
+            break;
+        case Key::AltSpace:
+            PressAltKey(VK_SPACE);
+            break;
+        case Key::Space:
+            PressKey(VK_SPACE);
+            break;
+        case Key::Tab:
+            PressKey(VK_TAB);
+            break;
+        case Key::ShiftTab:
+            PressKeyWith(VK_SHIFT, VK_TAB);
+            break;
+    }
+}
+
 void AnswerBox(HWND box) {
     MessageBoxRecord record{MessageBoxText(box), TextOf(box), IconOf(box), {}, OwnerCaptionOf(box)};
     HWND firstButton = nullptr;
@@ -124,22 +154,13 @@ void AnswerBox(HWND box) {
             SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
         }
     };
-    switch (answer.closing) {
-        case BoxClosing::Button:
-            clickFirstButton();
-            return;
-        case BoxClosing::Enter:
-            PressKey(VK_RETURN);
-            break;
-        case BoxClosing::Escape:
-            PressKey(VK_ESCAPE);
-            break;
-        case BoxClosing::AltF4:
-            PressAltKey(VK_F4);
-            break;
-        case BoxClosing::CloseBox:
-            ClickAt(NonClientPoint(box, HTCLOSE));
-            break;
+    if (const std::optional<Key> key = queue::KeyOf(answer.closing)) {
+        SendKey(*key);
+    } else if (answer.closing == BoxClosing::CloseBox) {
+        ClickAt(NonClientPoint(box, HTCLOSE));
+    } else {
+        clickFirstButton();
+        return;
     }
     // The input goes through the window system's queue: the box's own loop
     // takes it meanwhile.
@@ -351,32 +372,7 @@ void Press(Key key) {
                       << "\" is not the active window: the key does not reach it";
         return;
     }
-    switch (key) {
-        case Key::Enter:
-            PressKey(VK_RETURN);
-            break;
-        case Key::Escape:
-            PressKey(VK_ESCAPE);
-            break;
-        case Key::F1:
-            PressKey(VK_F1);
-            break;
-        case Key::AltF4:
-            PressAltKey(VK_F4);
-            break;
-        case Key::AltSpace:
-            PressAltKey(VK_SPACE);
-            break;
-        case Key::Space:
-            PressKey(VK_SPACE);
-            break;
-        case Key::Tab:
-            PressKey(VK_TAB);
-            break;
-        case Key::ShiftTab:
-            PressKeyWith(VK_SHIFT, VK_TAB);
-            break;
-    }
+    SendKey(key);
     Settle(dialog);
 }
 
