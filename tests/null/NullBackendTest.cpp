@@ -323,6 +323,22 @@ TEST_F(NullBackend, ANestedRunDisablesItsOwnerWhileItRuns) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A test's windows end with it: the platform hears of each, so that no
+// record of it (and no object attached to it) passes to a later window made
+// at the same address.
+TEST_F(NullBackend, ResetTellsEveryOpenWindowGone) {
+    Window* owner = Open();
+    Window* owned = Open(kInnerTemplate, owner);
+    const Window* ownedButton = null::Control(owned, kOkId);
+    null::Reset();
+    ASSERT_EQ(recorder.gone.size(), std::size(kItems) + std::size(kInnerItems) + 2);
+    EXPECT_EQ(recorder.gone[0], ownedButton) << "the newest dialog's controls first";
+    EXPECT_EQ(recorder.gone[1], owned);
+    EXPECT_EQ(recorder.gone.back(), owner);
+    EXPECT_TRUE(null::Dialogs().empty());
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(NullBackend, FreeingADialogDuringItsRunEndsTheRunAndFreesItAfterwards) {
     Window* dialog = Open();
     waits.runs.push_back([&](Window* running) {
