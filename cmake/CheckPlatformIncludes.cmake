@@ -27,6 +27,7 @@ set(backend_may_include
     IconSize.h
     MnemonicText.h
     PlatformTexts.h
+    PushButton.h
     ResourceData.h
     Resources.h
     SingleLineText.h

@@ -55,8 +55,10 @@ struct Size {
 enum class EventKind : std::uint8_t {
     // The dialog and all its controls exist; nothing is shown yet. Delivered
     // once, from inside OpenDialog, before it returns (param is OpenDialog's
-    // param). A non-zero result asks the backend to give the first visible,
-    // enabled tab stop the focus, as the dialog manager does.
+    // param); or for a message box the backend draws itself, from inside
+    // ShowMessage before the box is shown (param is ShowMessage's). Portable
+    // code gives the default focus during the delivery: the result tells a
+    // dialog manager that nothing is left for it to focus (0).
     Init,
     // A push button was pressed (by the mouse, or by Space on the focused
     // button): controlId is the button's identifier.
@@ -144,8 +146,8 @@ void QuitEventLoop(int status);
 
 // Builds a dialog window and its controls from a template, in template order,
 // hidden, owned by owner (may be null). Delivers Init (with param) before it
-// returns, and then, on a non-zero result, focuses the first tab stop. What the
-// window system's dialog manager does by itself belongs here: dialog units
+// returns. What the window system's dialog manager does by itself belongs
+// here (but the default focus, which portable code gives): dialog units
 // from the template's font, the default push button, mnemonic marks of static
 // texts, the tab order. Returns null when the window could not be created
 // (nothing is then delivered, and nothing is left).
@@ -157,11 +159,12 @@ Window* ControlAt(Window* dialog, std::size_t index);
 
 // Shows the dialog and runs a modal loop over its owner (the owner takes no
 // input while it runs) until EndModal. Returns once the loop has ended: the
-// dialog is hidden again, the owner enabled and active, and the control that
-// had the focus in the owner has it again. Events are delivered meanwhile.
+// dialog is hidden again and the owner enabled. Giving the owner the keys
+// back is portable code's (ActivateWindow, FocusControl). Events are
+// delivered meanwhile.
 void RunModal(Window* dialog);
-// Ends the modal loop of this dialog once the current delivery returns. No
-// effect when no loop of this dialog runs.
+// Ends the modal loop of this dialog, or closes this message box, once the
+// current delivery returns. No effect when no loop of this window runs.
 void EndModal(Window* dialog);
 
 // Destroys a dialog and its controls, calling WindowGone for each control
@@ -178,8 +181,14 @@ std::string ReadText(Window* window);
 // A dialog's caption, a button's or static's text, an edit box's text (which
 // the box then shows from its start).
 void WriteText(Window* window, std::string_view text);
-// Gives the keyboard focus to a control (and activates its dialog).
+// Gives the keyboard focus to a control (and activates its dialog, when that
+// is shown).
 void FocusControl(Window* control);
+// Makes a shown dialog the active window, the one that takes the keys, with
+// its focus where the window system keeps it. What brings an owner back
+// after a modal window over it has closed: without a window manager nothing
+// else does.
+void ActivateWindow(Window* dialog);
 // The control of this dialog that has the focus, or null.
 Window* FocusedControl(Window* dialog);
 // Selects the whole text of an edit box.
@@ -229,11 +238,16 @@ enum class MessageIcon : std::uint8_t { None, Error, Question, Warning, Informat
 
 // Shows a modal message box with one button (okText where the backend draws
 // its own button; a native box shows the system's) and waits until it is
-// closed, by its button, Enter, Escape, its close box or Alt+F4. The owner
-// (may be null) takes no input meanwhile, and is active again afterwards with
-// its focus where it was.
+// closed. The owner (may be null) takes no input meanwhile and is enabled
+// again afterwards; giving it the keys back is portable code's.
+// A box the window system shows itself (Win32's) closes by its own keys, and
+// nothing is delivered for it. A box the backend draws is a window like a
+// dialog of one push button (IDOK): its Init (with param) comes before it is
+// shown, then its Clicked, Key, CloseRequest and SystemCommand events, as a
+// dialog's; it closes only by EndModal, and its WindowGone comes before
+// ShowMessage returns.
 void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-                 std::string_view okText);
+                 std::string_view okText, std::intptr_t param);
 
 // ---------------------------------------------------------------------------
 // Icons and painting.

@@ -3,6 +3,7 @@
 #include "platform/Backend.h"
 #include "platform/Diagnostics.h"
 #include "platform/MainWindowRecord.h"
+#include "platform/ModalStack.h"
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
 
@@ -22,17 +23,19 @@ INT_PTR CDialog::DoModal() {
         afx::ModalRunFailed(*this);
         return -1;
     }
-    // Without a parent of its own, a dialog belongs to the main window.
-    CWnd* owner = m_pParentWnd;
-    if (owner == nullptr && AfxGetMainWnd() != this) {
-        owner = AfxGetMainWnd();
+    // A dialog belongs to the innermost running modal window; when none
+    // runs, to its parent, or without one to the main window.
+    CWnd* parent = m_pParentWnd;
+    if (parent == nullptr && AfxGetMainWnd() != this) {
+        parent = AfxGetMainWnd();
     }
+    HWND owner = afx::ModalOwner(parent ? parent->m_hWnd : nullptr);
     m_nModalResult = -1;
     m_bEnded = false;
     // The init message, and with it OnInitDialog, comes from inside
     // OpenDialog, as the window system sends WM_INITDIALOG during creation.
     afx::DialogCreation creation{this, dialogTemplate};
-    HWND window = afx::backend::OpenDialog(*dialogTemplate, owner ? owner->m_hWnd : nullptr,
+    HWND window = afx::backend::OpenDialog(*dialogTemplate, owner,
                                            reinterpret_cast<std::intptr_t>(&creation));
     if (window == nullptr) {
         afx::ReportFailure("dialog window not created", m_nIDTemplate);
@@ -52,7 +55,10 @@ INT_PTR CDialog::DoModal() {
     afx::WindowRecord* record = afx::FindWindowRecord(window);
     if (record != nullptr && !m_bEnded && !record->freeAfterRun) {
         record->inModalRun = true;
-        afx::backend::RunModal(window);
+        {
+            afx::ModalRun run(*this, owner);
+            afx::backend::RunModal(window);
+        }
         if (afx::WindowRecord* after = afx::FindWindowRecord(window)) {
             after->inModalRun = false;
         }

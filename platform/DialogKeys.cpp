@@ -1,5 +1,6 @@
 #include "platform/DialogKeys.h"
 
+#include "platform/PushButton.h"
 #include "platform/SystemMenu.h"
 #include "platform/Wnd.h"
 
@@ -7,15 +8,10 @@ namespace afx {
 
 namespace {
 
-bool IsPushButton(const DialogItemTemplate& item) {
-    const DWORD type = item.style & BS_TYPEMASK;
-    return item.windowClass == kButtonClass && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
-}
-
 int EnterButton(const DialogTemplate& dialogTemplate, int focusedId) {
     if (focusedId != 0) {
         for (const DialogItemTemplate& item : dialogTemplate.items) {
-            if (item.id == focusedId && IsPushButton(item)) {
+            if (item.id == focusedId && IsPushButton(item.windowClass, item.style)) {
                 return item.id;
             }
         }

@@ -40,7 +40,11 @@ void ShowSystemMenu(CWnd& window, backend::Point point) {
         return;
     }
     const std::vector<backend::MenuEntry> entries = MenuEntries(*menu->m_hMenu);
-    if (const std::uint32_t chosen = backend::ShowPopupMenu(window.m_hWnd, entries, point)) {
+    const std::uint32_t chosen = backend::ShowPopupMenu(window.m_hWnd, entries, point);
+    // A menu is a modal window over the window too: once it has gone, the
+    // window takes the keys again (its focus never left it).
+    backend::ActivateWindow(window.m_hWnd);
+    if (chosen != 0) {
         window.SendMessage(WM_SYSCOMMAND, chosen);
     }
 }

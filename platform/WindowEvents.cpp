@@ -14,6 +14,20 @@ namespace afx {
 
 namespace {
 
+// The dialog manager's default focus: the first control, in template order,
+// that is a visible, enabled tab stop.
+void FocusFirstTabStop(backend::Window* dialog, const DialogTemplate& dialogTemplate) {
+    for (std::size_t i = 0; i < dialogTemplate.items.size(); ++i) {
+        const std::uint32_t style = dialogTemplate.items[i].style;
+        if ((style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE)) {
+            if (backend::Window* control = backend::ControlAt(dialog, i)) {
+                backend::FocusControl(control);
+                return;
+            }
+        }
+    }
+}
+
 // The init message: the dialog and its controls exist, so the object is
 // attached to them, and the dialog's own initialisation runs.
 std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
@@ -45,6 +59,10 @@ std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
     const LRESULT result = creation->object->SendMessage(WM_INITDIALOG);
     if (WindowRecord* after = FindWindowRecord(window)) {
         after->opening = false;
+        // TRUE from the initialisation asks for the default focus.
+        if (result != 0) {
+            FocusFirstTabStop(window, dialogTemplate);
+        }
     }
     return result;
 }

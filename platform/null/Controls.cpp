@@ -36,7 +36,16 @@ void FocusControl(Window* control) {
         return;
     }
     control->dialog->focus = control;
-    TheState().active = control->dialog;
+    if (control->dialog->shown) {
+        TheState().active = control->dialog;
+    }
+}
+
+void ActivateWindow(Window* dialog) {
+    dialog = ExistingDialog(dialog, "ActivateWindow");
+    if (dialog != nullptr && dialog->shown) {
+        TheState().active = dialog;
+    }
 }
 
 Window* FocusedControl(Window* dialog) {

@@ -17,15 +17,6 @@ namespace {
 // font, so that sizes are known to the tests.
 constexpr int kPixelsPerDialogUnit = 2;
 
-void FocusFirstTabStop(Window* dialog) {
-    for (const auto& control : dialog->controls) {
-        if (control->TakesInput() && (control->style & WS_TABSTOP) != 0) {
-            dialog->focus = control.get();
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 }  // namespace afx::backend
@@ -89,10 +80,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     Event init;
     init.kind = EventKind::Init;
     init.param = param;
-    const std::intptr_t result = afx::Deliver(opened, init);
-    if (result != 0 && state.live.count(opened) != 0) {
-        FocusFirstTabStop(opened);
-    }
+    afx::Deliver(opened, init);
     return opened;
 }
 

@@ -3,6 +3,7 @@
 // controls that are visible and enabled.
 
 #include "platform/Backend.h"
+#include "platform/PushButton.h"
 #include "platform/null/State.h"
 
 namespace afx::null {
@@ -38,9 +39,7 @@ Window* InputControl(Window* control, const char* call) {
 }
 
 bool IsPushButton(const Window* control) {
-    const std::uint32_t type = control->style & BS_TYPEMASK;
-    return control->windowClass == kButtonClass &&
-           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    return afx::IsPushButton(control->windowClass, control->style);
 }
 
 void DeliverClick(Window* button) {

@@ -1,8 +1,7 @@
 #pragma once
 
 // A modal window over an owner, for as long as it lives: the owner takes no
-// input meanwhile, and afterwards is active again with its focus where it
-// was.
+// input meanwhile. Giving it the keys back afterwards is the platform's.
 
 #include "platform/null/State.h"
 
@@ -10,33 +9,21 @@ namespace afx::null::detail {
 
 class ModalOver {
 public:
-    explicit ModalOver(Window* owner)
-        : m_owner(owner), m_focus(owner ? owner->focus : nullptr), m_active(TheState().active) {
+    explicit ModalOver(Window* owner) : m_owner(owner) {
         if (m_owner != nullptr) {
             ++m_owner->modalWindowsAbove;
         }
     }
     ~ModalOver() {
-        State& state = TheState();
-        if (m_owner == nullptr || state.live.count(m_owner) == 0) {
-            if (state.live.count(m_active) != 0) {
-                state.active = m_active;
-            }
-            return;
+        if (m_owner != nullptr && TheState().live.count(m_owner) != 0) {
+            --m_owner->modalWindowsAbove;
         }
-        --m_owner->modalWindowsAbove;
-        if (m_focus == nullptr || state.live.count(m_focus) != 0) {
-            m_owner->focus = m_focus;
-        }
-        state.active = m_owner;
     }
     ModalOver(const ModalOver&) = delete;
     ModalOver& operator=(const ModalOver&) = delete;
 
 private:
     Window* m_owner;
-    Window* m_focus;
-    Window* m_active;
 };
 
 }  // namespace afx::null::detail

@@ -1,5 +1,5 @@
-// Modal runs: each takes its steps from the queue the test filled. A run
-// that would wait with no step for it fails and ends instead.
+// Modal runs: the user takes each over once it has begun. A run that would
+// wait with no user, or that the user left going, fails and ends instead.
 
 #include "platform/Backend.h"
 #include "platform/null/ModalOver.h"
@@ -11,31 +11,6 @@ using null::detail::ExistingDialog;
 using null::detail::Fail;
 using null::detail::Quoted;
 using null::detail::TheState;
-
-namespace {
-
-// The next step, if it is for this dialog; otherwise reports why the run
-// cannot go on and returns an empty step.
-null::ModalStep NextStepFor(Window* dialog) {
-    auto& steps = TheState().modalSteps;
-    if (steps.empty()) {
-        Fail("the modal run of " + Quoted(dialog) + " waits with no step queued");
-        return {};
-    }
-    if (!steps.front().caption.empty() && steps.front().caption != dialog->text) {
-        Fail("the modal run of " + Quoted(dialog) + " waits, but the next step is for \"" +
-             steps.front().caption + "\"");
-        return {};
-    }
-    null::ModalStep step = std::move(steps.front().step);
-    steps.pop_front();
-    if (!step) {
-        step = [](Window*) {};
-    }
-    return step;
-}
-
-}  // namespace
 
 void RunModal(Window* dialog) {
     dialog = ExistingDialog(dialog, "RunModal");
@@ -55,12 +30,13 @@ void RunModal(Window* dialog) {
         state.running.push_back(dialog);
         state.active = dialog;
         state.modalRuns.push_back(dialog->text);
-        while (!dialog->modalEnded) {
-            null::ModalStep step = NextStepFor(dialog);
-            if (!step) {
-                break;
+        if (!state.user.modalRun) {
+            Fail("the modal run of " + Quoted(dialog) + " waits with no user to answer it");
+        } else {
+            state.user.modalRun(dialog);
+            if (!dialog->modalEnded) {
+                Fail("the modal run of " + Quoted(dialog) + " was left going by its user");
             }
-            step(dialog);
         }
         state.running.pop_back();
         dialog->modalRunning = false;

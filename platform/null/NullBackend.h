@@ -4,9 +4,10 @@
 // state. It keeps each dialog's controls as the template made them (class,
 // identifier, style, text), the focus and the selection; it records what it
 // was asked to show (message boxes, popup menus, paint operations, system
-// commands); and it answers what would wait for a user (a message box, a
-// popup menu, a modal run) from queues the test fills beforehand. Whatever
-// would wait with nothing queued fails loudly instead of hanging.
+// commands). What would wait for a user (a modal run, a message box, a
+// popup menu, the event loop) it hands to the user the test installs
+// (SetUser): the scripting of those moments is the test's. Whatever would
+// wait with no one to answer fails loudly instead of hanging.
 //
 // The test also plays the window system: it delivers the events a user's
 // actions would cause (a click, a dialog key, a close request, a context
@@ -31,7 +32,7 @@ using backend::Size;
 using backend::Window;
 
 // ---------------------------------------------------------------------------
-// Failing loudly. Every misuse and every wait with nothing queued is
+// Failing loudly. Every misuse and every wait with no user to answer it is
 // reported here, with one line that says what happened. The default prints
 // the line and aborts; a test framework installs its own (a test failure).
 // After reporting, the backend carries on as harmlessly as it can: a modal
@@ -39,26 +40,15 @@ using backend::Window;
 using FailureHandler = std::function<void(const std::string& what)>;
 void SetFailureHandler(FailureHandler handler);
 
-// Forgets every window, queue and record: for the start of each test. Windows
-// still open are dropped without WindowGone.
+// Forgets every window and record: for the start of each test. Windows still
+// open are told gone (WindowGone) first, so that nothing of them outlives the
+// test. The failure handler and the user stay.
 void Reset();
 
-// What was queued and has not been used, one line each; empty when all was.
-std::vector<std::string> Unused();
-
 // ---------------------------------------------------------------------------
-// Queues of what a user would do.
-
-// A step runs inside RunModal of a dialog whose caption is the step's (any
-// caption when it is empty), with that dialog. Steps are taken in order: the
-// next one when a modal run starts, and again whenever a step returns with
-// its run still going (which then needs a step for the same caption).
-using ModalStep = std::function<void(Window* dialog)>;
-void QueueModalStep(std::string caption, ModalStep step);
-
-// Steps of the application's event loop (RunEventLoop), taken in order
-// until QuitEventLoop is called.
-void QueueEventLoopStep(std::function<void()> step);
+// The user: whoever answers what would wait for one (a test's driver). Each
+// function is called once at each wait; a wait with none to call is a
+// failure, and ends at once.
 
 // A shown message box, as the record holds it.
 struct ShownMessage {
@@ -68,13 +58,10 @@ struct ShownMessage {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     std::string okText;
+    // The box's window while it is shown (one push button, IDOK), for the
+    // events a user's keys and clicks cause; null once it has closed.
+    Window* box = nullptr;
 };
-// The next message box is closed by its button once the step (if any) has
-// run while the box is up.
-void QueueMessageAnswer(std::function<void(const ShownMessage&)> whileShown = {});
-// From now on every message box with no queued answer is closed by its
-// button too, instead of failing (for tests where a box may or may not come).
-void AnswerEveryMessage(bool answer);
 
 // A shown popup menu, as the record holds it.
 struct ShownPopup {
@@ -89,12 +76,23 @@ struct ShownPopup {
     Point point;
     std::uint32_t chosen = 0;
 };
-// The next popup menu chooses what the function returns: an entry's
-// identifier, or 0 for none (the menu dismissed). An identifier the menu
-// does not hold fails.
-void QueuePopupAnswer(std::function<std::uint32_t(const ShownPopup&)> choose);
-// Chooses the entry with this text ('&' marks and all), or fails.
-void QueuePopupChoice(std::string entryText);
+
+struct User {
+    // A dialog's modal run has begun: the dialog is shown and takes input.
+    // The run must be ended (EndModal, or the dialog freed) by the time this
+    // returns; a run left going is a failure, and is ended.
+    std::function<void(Window* dialog)> modalRun;
+    // A message box is shown. It must be closed by the time this returns; a
+    // box left open is a failure, and is closed by its button.
+    std::function<void(const ShownMessage& shown)> messageBox;
+    // A popup menu is shown: the identifier of the entry chosen, or 0 for
+    // none (the menu dismissed). One the menu does not hold is a failure.
+    std::function<std::uint32_t(const ShownPopup& shown)> popupMenu;
+    // The application's event loop waits: one turn of it, false when the
+    // user has nothing more to do (a failure: the loop ends with -1).
+    std::function<bool()> eventLoopTurn;
+};
+void SetUser(User user);
 
 // The next StartSession fails with this line (once).
 void FailNextSession(std::string failure);

@@ -1,4 +1,4 @@
-// Popup menus: recorded, and answered from the queue.
+// Popup menus: recorded, and answered by the user.
 
 #include "platform/Backend.h"
 #include "platform/null/ModalOver.h"
@@ -22,13 +22,11 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
     const std::size_t index = state.popups.size();
     state.popups.push_back(shown);
     null::detail::ModalOver over(shown.owner);
-    if (state.popupAnswers.empty()) {
-        Fail("a popup menu waits with no answer queued");
+    if (!state.user.popupMenu) {
+        Fail("a popup menu waits with no user to answer it");
         return 0;
     }
-    auto choose = std::move(state.popupAnswers.front());
-    state.popupAnswers.pop_front();
-    const std::uint32_t chosen = choose ? choose(shown) : 0;
+    const std::uint32_t chosen = state.user.popupMenu(shown);
     if (chosen == 0) {
         return 0;
     }

@@ -1,5 +1,5 @@
 // The session and the event loop of a window system that has no events of
-// its own: the loop runs the steps the test queued.
+// its own: each turn of the loop is the user's.
 
 #include "platform/Backend.h"
 #include "platform/null/State.h"
@@ -36,15 +36,12 @@ int RunEventLoop() {
     }
     state.eventLoopRunning = true;
     while (!state.quitRequested) {
-        if (state.eventLoopSteps.empty()) {
-            Fail("the event loop waits with no step queued");
+        if (!state.user.eventLoopTurn || !state.user.eventLoopTurn()) {
+            Fail("the event loop waits with nothing left for it to do");
             state.quitRequested = true;
             state.quitStatus = -1;
             break;
         }
-        std::function<void()> step = std::move(state.eventLoopSteps.front());
-        state.eventLoopSteps.pop_front();
-        step();
     }
     state.eventLoopRunning = false;
     state.quitRequested = false;

@@ -62,31 +62,23 @@ void SetFailureHandler(FailureHandler handler) {
 
 void Reset() {
     detail::State& state = TheState();
+    // Newest first: a dialog's owner outlives it.
+    while (!state.dialogs.empty()) {
+        detail::ForgetDialog(state.dialogs.back().get());
+    }
     FailureHandler failure = std::move(state.failure);
+    User user = std::move(state.user);
     state = detail::State();
     state.failure = std::move(failure);
+    state.user = std::move(user);
 }
 
-std::vector<std::string> Unused() {
-    const detail::State& state = TheState();
-    std::vector<std::string> unused;
-    for (const detail::QueuedStep& step : state.modalSteps) {
-        unused.push_back("a modal step for " + (step.caption.empty() ? std::string("any dialog")
-                                                                     : "\"" + step.caption + "\""));
-    }
-    if (!state.eventLoopSteps.empty()) {
-        unused.push_back(std::to_string(state.eventLoopSteps.size()) + " event loop step(s)");
-    }
-    if (!state.messageAnswers.empty()) {
-        unused.push_back(std::to_string(state.messageAnswers.size()) + " message box answer(s)");
-    }
-    if (!state.popupAnswers.empty()) {
-        unused.push_back(std::to_string(state.popupAnswers.size()) + " popup menu answer(s)");
-    }
-    if (state.sessionFailure) {
-        unused.push_back("a session failure");
-    }
-    return unused;
+void SetUser(User user) {
+    TheState().user = std::move(user);
+}
+
+void FailNextSession(std::string failure) {
+    TheState().sessionFailure = std::move(failure);
 }
 
 }  // namespace afx::null

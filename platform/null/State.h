@@ -1,8 +1,7 @@
 #pragma once
 
-// The null backend's one window system: every window, queue and record.
+// The null backend's one window system: every window and record.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,13 +15,9 @@
 
 namespace afx::null::detail {
 
-struct QueuedStep {
-    std::string caption;
-    ModalStep step;
-};
-
 struct State {
     FailureHandler failure;
+    User user;
 
     bool sessionOpen = false;
     std::optional<std::string> sessionFailure;
@@ -35,12 +30,6 @@ struct State {
     std::vector<Window*> running;                  // modal runs, innermost last
     Window* active = nullptr;
 
-    std::deque<QueuedStep> modalSteps;
-    std::deque<std::function<void()>> eventLoopSteps;
-    std::deque<std::function<void(const ShownMessage&)>> messageAnswers;
-    bool answerEveryMessage = false;
-    std::deque<std::function<std::uint32_t(const ShownPopup&)>> popupAnswers;
-
     std::vector<ShownMessage> messages;
     std::vector<ShownPopup> popups;
     std::vector<PaintOperation> paintOperations;
@@ -50,7 +39,7 @@ struct State {
 
 State& TheState();
 
-// Reports a misuse or a wait with nothing queued.
+// Reports a misuse or a wait with no user to answer it.
 void Fail(const std::string& what);
 
 // The window if it exists; null for null. A window that is gone is reported

@@ -21,43 +21,57 @@ void ReportKey(Window* window, DialogKey key, QPoint point = {}) {
 
 }  // namespace
 
+bool ReportDialogKey(Window* window, const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_Escape:
+            ReportKey(window, DialogKey::Escape);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ReportKey(window, DialogKey::Enter);
+            return true;
+        case Qt::Key_F1:
+            ReportKey(window, DialogKey::Help);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ReportSystemKey(Window* window, DialogKey key) {
+    QPoint corner;
+    if (key == DialogKey::SystemMenu && window != nullptr && window->widget != nullptr) {
+        corner = window->widget->mapToGlobal(QPoint(0, 0));
+    }
+    ReportKey(window, key, corner);
+}
+
+void ReportCloseRequest(Window* window, QCloseEvent* event) {
+    // Whether the window goes is the platform's decision.
+    event->ignore();
+    Event report;
+    report.kind = EventKind::CloseRequest;
+    afx::Deliver(window, report);
+}
+
 DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {}
 
 // The keys of the dialog manager, reported whatever the control with the
 // focus; what each does is the platform's business.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = modifiers == Qt::NoModifier;
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            if (plain) {
-                ReportKey(m_window, DialogKey::Escape);
-                return;
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (plain) {
-                ReportKey(m_window, DialogKey::Enter);
-                return;
-            }
-            break;
-        case Qt::Key_F1:
-            if (plain) {
-                ReportKey(m_window, DialogKey::Help);
-                return;
-            }
-            break;
-        default:
-            break;
+    if (!ReportDialogKey(m_window, *event)) {
+        // Not QDialog's handling: it would close the dialog on its own.
+        QWidget::keyPressEvent(event);
     }
-    // Not QDialog's handling: it would close the dialog on its own.
-    QWidget::keyPressEvent(event);
 }
 
 // The system keys come before any control sees them (SystemKeys.cpp).
 void DialogWindow::TakeSystemKey(DialogKey key) {
-    ReportKey(m_window, key, key == DialogKey::SystemMenu ? mapToGlobal(QPoint(0, 0)) : QPoint());
+    ReportSystemKey(m_window, key);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -68,11 +82,7 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
-    // Whether the window goes is the dialog's decision.
-    event->ignore();
-    Event report;
-    report.kind = EventKind::CloseRequest;
-    afx::Deliver(m_window, report);
+    ReportCloseRequest(m_window, event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
@@ -94,35 +104,40 @@ void RunModal(Window* dialog) {
         return;
     }
     QWidget* window = dialog->widget;
-    const QPointer<QWidget> owner = window->parentWidget();
-    const QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     window->raise();
     window->activateWindow();
-    QEventLoop loop;
-    dialog->modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    dialog->modalLoop = nullptr;
-    if (dialog->widget != nullptr) {
-        dialog->widget->hide();
-    }
-    ReturnToOwner(owner, ownerFocus);
+    RunModalLoop(*dialog);
 }
 
-void ReturnToOwner(QWidget* owner, QWidget* focus) {
-    if (owner == nullptr) {
-        return;
+void RunModalLoop(Window& window) {
+    QWidget* widget = window.widget;
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    QEventLoop loop;
+    window.modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    window.modalLoop = nullptr;
+    if (window.widget != nullptr) {
+        window.widget->hide();
     }
-    owner->activateWindow();
-    if (focus != nullptr) {
-        focus->setFocus(Qt::OtherFocusReason);
+}
+
+// Without a window manager nothing else activates an owner after a modal
+// window over it has gone: the X server gives the focus to the root window.
+void ActivateWindow(Window* dialog) {
+    if (dialog != nullptr && dialog->parent == nullptr && dialog->widget != nullptr) {
+        dialog->widget->activateWindow();
     }
 }
 
 void EndModal(Window* dialog) {
     if (dialog != nullptr && dialog->modalLoop != nullptr) {
         dialog->modalLoop->exit(0);
+        if (dialog->hideWhenEnded && dialog->widget != nullptr) {
+            dialog->widget->hide();
+        }
     }
 }
 

@@ -1,12 +1,10 @@
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 
-#include "platform/PlatformTexts.h"
 #include "platform/WinTypes.h"
 #include "platform/qt/NormalStateGuard.h"
-#include "platform/qt/SystemKeys.h"
 #include "platform/qt/Window.h"
 
 namespace afx::backend {
@@ -29,58 +27,69 @@ QMessageBox::Icon QtIconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A message box takes the system keys as the dialogs do: its close command
-// answers it as its close box does.
+// A message box reports what a dialog's window reports: its button, the
+// dialog keys, the system keys and its close box. It never closes on its
+// own; the platform ends its run.
 class MessageBoxWindow : public QMessageBox, public SystemKeyWindow {
 public:
-    using QMessageBox::QMessageBox;
+    MessageBoxWindow(Window* window, QMessageBox::Icon icon, const QString& caption,
+                     const QString& text, QWidget* parent)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, parent), m_window(window) {}
 
-    void TakeSystemKey(DialogKey key) override {
-        if (key == DialogKey::Close) {
-            close();
-        } else if (key == DialogKey::SystemMenu) {
-            ShowSystemMenu();
+    void TakeSystemKey(DialogKey key) override { ReportSystemKey(m_window, key); }
+    // QMessageBox's own answer to its button and to Escape would hide it.
+    void done(int) override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!ReportDialogKey(m_window, *event)) {
+            QMessageBox::keyPressEvent(event);
         }
     }
+    void closeEvent(QCloseEvent* event) override { ReportCloseRequest(m_window, event); }
 
 private:
-    // The system menu of a fixed-size window, as the dialogs have it.
-    void ShowSystemMenu() {
-        const MenuEntry entries[] = {{SC_MOVE, texts::kSystemMenuMove},
-                                     {SC_CLOSE, texts::kSystemMenuClose}};
-        const QPoint corner = mapToGlobal(QPoint(0, 0));
-        switch (ShowPopupMenu(nullptr, entries, {corner.x(), corner.y()})) {
-            case SC_MOVE:
-                if (windowHandle() != nullptr) {
-                    windowHandle()->startSystemMove();
-                }
-                break;
-            case SC_CLOSE:
-                close();
-                break;
-            default:
-                break;
-        }
-    }
+    Window* m_window;
 };
 
 }  // namespace
 
 void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-                 std::string_view okText) {
-    const QPointer<QWidget> parent = owner ? owner->widget.data() : nullptr;
-    const QPointer<QWidget> ownerFocus = parent ? parent->focusWidget() : nullptr;
-    {
-        MessageBoxWindow box(QtIconOf(icon), FromUtf8(caption), FromUtf8(text),
-                             QMessageBox::NoButton, parent);
-        box.setTextFormat(Qt::PlainText);
-        KeepNormalState(&box);
-        QPushButton* ok = box.addButton(FromUtf8(okText), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-        box.exec();
+                 std::string_view okText, std::intptr_t param) {
+    if (owner != nullptr && owner->parent != nullptr) {
+        owner = owner->parent;
     }
-    ReturnToOwner(parent, ownerFocus);
+    Window handle;
+    handle.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    handle.hideWhenEnded = true;
+    MessageBoxWindow box(&handle, QtIconOf(icon), FromUtf8(caption), FromUtf8(text),
+                         owner ? owner->widget.data() : nullptr);
+    handle.widget = &box;
+    box.setTextFormat(Qt::PlainText);
+    KeepNormalState(&box);
+    QPushButton* ok = box.addButton(FromUtf8(okText), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    auto button = std::make_unique<Window>();
+    button->parent = &handle;
+    button->id = IDOK;
+    button->style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+    button->widget = ok;
+    Window* okWindow = button.get();
+    handle.children.push_back(std::move(button));
+    QObject::connect(ok, &QPushButton::clicked, ok, [&handle] {
+        Event event;
+        event.kind = EventKind::Clicked;
+        event.controlId = IDOK;
+        afx::Deliver(&handle, event);
+    });
+
+    Event init;
+    init.kind = EventKind::Init;
+    init.param = param;
+    afx::Deliver(&handle, init);
+    RunModalLoop(handle);
+    afx::WindowGone(okWindow);
+    afx::WindowGone(&handle);
 }
 
 }  // namespace afx::backend

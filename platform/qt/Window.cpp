@@ -96,16 +96,6 @@ QWidget* CreateStatic(const DialogItemTemplate& item, QWidget* parent) {
     return label;
 }
 
-void FocusFirstTabStop(Window* dialog) {
-    for (const auto& control : dialog->children) {
-        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
-            (control->style & WS_DISABLED) == 0 && control->widget != nullptr) {
-            control->widget->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 int FocusedControlId(Window* dialog) {
@@ -177,9 +167,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     Event init;
     init.kind = EventKind::Init;
     init.param = param;
-    if (afx::Deliver(dialog, init) != 0) {
-        FocusFirstTabStop(dialog);
-    }
+    afx::Deliver(dialog, init);
     return dialog;
 }
 

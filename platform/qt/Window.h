@@ -13,7 +13,9 @@
 #include "platform/Backend.h"
 #include "platform/qt/SystemKeys.h"
 
+class QCloseEvent;
 class QEventLoop;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace afx::backend {
@@ -25,8 +27,11 @@ struct Window {
     std::uint32_t style = 0;
     std::vector<std::unique_ptr<Window>> children;  // a dialog's controls, in template order
 
-    // Dialogs only.
+    // Dialogs and message boxes only.
     QEventLoop* modalLoop = nullptr;
+    // A message box goes from the screen the moment it is answered, as the
+    // window system's own box does; a dialog when its run has returned.
+    bool hideWhenEnded = false;
     QPaintEvent* paintEvent = nullptr;  // while a Paint event is being delivered
 };
 
@@ -55,9 +60,17 @@ QString FromUtf8(std::string_view text);
 // The identifier of the control of this dialog that has the focus, or 0.
 int FocusedControlId(Window* dialog);
 
-// After a modal window over it has gone, the owner is active again with the
-// focus on the widget that had it: without a window manager the X server
-// gives the focus to the root window and nothing activates the owner.
-void ReturnToOwner(QWidget* owner, QWidget* focus);
+// What a dialog's window and a message box report alike: Enter, Escape and
+// F1 without modifiers (true when the key was one of them), the system keys,
+// the close box.
+bool ReportDialogKey(Window* window, const QKeyEvent& event);
+void ReportSystemKey(Window* window, DialogKey key);
+void ReportCloseRequest(Window* window, QCloseEvent* event);
+
+// Shows the window, application-modal, and runs its modal loop until
+// EndModal; hides it again unless it has gone. A message box is shown as
+// QDialog::exec shows it (raising and activating it as well made the heap of
+// a long session on xcb rise faster, box after box).
+void RunModalLoop(Window& window);
 
 }  // namespace afx::backend

@@ -46,6 +46,13 @@ void FocusControl(Window* control) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->handle), TRUE);
 }
 
+void ActivateWindow(Window* dialog) {
+    if (dialog != nullptr && dialog->dialog == nullptr && dialog->handle != nullptr &&
+        IsWindowVisible(dialog->handle)) {
+        SetActiveWindow(dialog->handle);
+    }
+}
+
 Window* FocusedControl(Window* dialog) {
     if (dialog == nullptr || dialog->dialog != nullptr) {
         return nullptr;

@@ -155,8 +155,10 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         Event init;
         init.kind = EventKind::Init;
         init.param = creation->param;
-        // TRUE: the dialog manager gives the first tab stop the focus.
-        return afx::Deliver(dialog, init) != 0 ? TRUE : FALSE;
+        // The platform has given the default focus during the delivery:
+        // FALSE, so that the dialog manager does not give it again.
+        afx::Deliver(dialog, init);
+        return FALSE;
     }
     Window* dialog = DialogOfHandle(handle);
     if (dialog == nullptr) {

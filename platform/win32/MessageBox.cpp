@@ -22,31 +22,18 @@ UINT IconFlag(MessageIcon icon) {
 
 }  // namespace
 
-// The system's box, with the system's own OK button: okText is for backends
-// that draw their own.
+// The system's box, with the system's own OK button and keys: okText is for
+// backends that draw their own, and nothing is delivered for it (param).
 void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-                 std::string_view) {
+                 std::string_view, std::intptr_t) {
     if (owner != nullptr && owner->dialog != nullptr) {
         owner = owner->dialog;
     }
     HWND ownerHandle = owner ? owner->handle : nullptr;
-    // A box of no window gives the activation back to the window that had
-    // it, as one with an owner gives it back to the owner.
-    HWND restored = ownerHandle ? ownerHandle : GetActiveWindow();
-    HWND ownerFocus = GetFocus();
-    if (restored == nullptr || ownerFocus == nullptr || !IsChild(restored, ownerFocus)) {
-        ownerFocus = nullptr;
-    }
     // A box of no window still keeps the program's other windows from input.
     const UINT modality = ownerHandle ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(ownerHandle, Wide(text).c_str(), Wide(caption).c_str(),
                 MB_OK | IconFlag(icon) | modality);
-    if (restored != nullptr && IsWindow(restored)) {
-        SetActiveWindow(restored);
-        if (ownerFocus != nullptr && IsWindow(ownerFocus)) {
-            SetFocus(ownerFocus);
-        }
-    }
 }
 
 }  // namespace afx::backend

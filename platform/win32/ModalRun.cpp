@@ -5,16 +5,6 @@
 
 namespace afx::backend {
 
-namespace {
-
-// The owner's control that has the focus, to give it back after the run.
-HWND FocusInside(HWND owner) {
-    HWND focus = GetFocus();
-    return focus != nullptr && owner != nullptr && IsChild(owner, focus) ? focus : nullptr;
-}
-
-}  // namespace
-
 void RunModal(Window* dialog) {
     if (dialog == nullptr || dialog->dialog != nullptr || dialog->handle == nullptr ||
         dialog->modalRunning) {
@@ -22,7 +12,6 @@ void RunModal(Window* dialog) {
     }
     HWND handle = dialog->handle;
     HWND owner = GetWindow(handle, GW_OWNER);
-    HWND ownerFocus = FocusInside(owner);
     const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
     if (ownerWasEnabled) {
         EnableWindow(owner, FALSE);
@@ -59,12 +48,6 @@ void RunModal(Window* dialog) {
     }
     if (dialog->handle != nullptr) {
         ShowWindow(handle, SW_HIDE);
-    }
-    if (owner != nullptr && IsWindow(owner)) {
-        SetActiveWindow(owner);
-        if (ownerFocus != nullptr && IsWindow(ownerFocus)) {
-            SetFocus(ownerFocus);
-        }
     }
     // The quit request was meant for the loop outside this one.
     if (quit) {

@@ -222,7 +222,8 @@ TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
                     << client.Height();
             }
         }
-        drive::Press(Key::Escape);
+        // A minimized window takes no keys: closed as from the taskbar.
+        dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
     });
 }
 

@@ -45,16 +45,6 @@ std::vector<QString> BoxTexts(QWidget* dialog) {
     return texts;
 }
 
-std::vector<QString> LabelTexts(QWidget* dialog) {
-    std::vector<QString> texts;
-    for (QLabel* label : dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!label->text().isEmpty()) {
-            texts.push_back(label->text());
-        }
-    }
-    return texts;
-}
-
 class WindowBehaviour : public testing::Test {
 protected:
     void SetUp() override {
@@ -94,55 +84,34 @@ protected:
     ObservedDialog dialog;
 };
 
-struct ClosingCase {
-    const char* name;
-    void (*close)(QWidget* about);
-};
-
-class ClosingTheAboutBox : public WindowBehaviour,
-                           public testing::WithParamInterface<ClosingCase> {};
-
-TEST_P(ClosingTheAboutBox, LeavesTheMainDialogAsItWas) {
+// What the behaviour tables cannot see: the About box is Qt's modal widget
+// with 确定 as its default button. Its picture and the help message's go to
+// the artifacts.
+TEST_F(WindowBehaviour, TheAboutBoxIsTheModalWidgetWithItsOkAsTheDefaultButton) {
     ModalScript script;
-    std::vector<QString> before;
     script
         .OnWindow(kCaption,
                   [&](QWidget* window) {
-                      TypeDesign(window);
-                      before = BoxTexts(window);
                       dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-                      EXPECT_EQ(BoxTexts(window), before);
+                      QTest::keyClick(ButtonWithText(window, QStringLiteral("帮助")),
+                                      Qt::Key_Return);
                       QTest::keyClick(window, Qt::Key_Escape);
                   })
-        .OnWindow(kAboutCaption, [&](QWidget* about) {
-            EXPECT_EQ(LabelTexts(about),
-                      (std::vector<QString>{"Orvelin 1.0 版", "版权所有 (C) 2026",
-                                            "Email:orvelin@example.com"}));
-            QPushButton* ok = ButtonWithText(about, QStringLiteral("确定"));
-            ASSERT_NE(ok, nullptr);
-            EXPECT_TRUE(ok->isDefault());
-            EXPECT_EQ(about->focusWidget(), ok);
-            // Owned by the main dialog, which takes no input meanwhile.
-            ASSERT_NE(about->parentWidget(), nullptr);
-            EXPECT_EQ(about->parentWidget()->windowTitle(), kCaption);
-            EXPECT_EQ(QApplication::activeModalWidget(), about);
-            guitest::SavePicture(about, "about-box.png");
-            GetParam().close(about);
+        .OnWindow(kAboutCaption,
+                  [&](QWidget* about) {
+                      QPushButton* ok = ButtonWithText(about, QStringLiteral("确定"));
+                      ASSERT_NE(ok, nullptr);
+                      EXPECT_TRUE(ok->isDefault());
+                      EXPECT_EQ(QApplication::activeModalWidget(), about);
+                      guitest::SavePicture(about, "about-box.png");
+                      ok->click();
+                  })
+        .OnMessageBox([&](QMessageBox* box) {
+            guitest::SavePicture(box, "help-message.png");
+            box->buttons().front()->click();
         });
     EXPECT_EQ(Run(script), IDCANCEL);
-    ExpectFieldsUntouched(dialog);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ClosingTheAboutBox,
-    testing::Values(ClosingCase{"OkButton",
-                                [](QWidget* a) {
-                                    ButtonWithText(a, QStringLiteral("确定"))->click();
-                                }},
-                    ClosingCase{"Enter", [](QWidget* a) { QTest::keyClick(a, Qt::Key_Return); }},
-                    ClosingCase{"Escape", [](QWidget* a) { QTest::keyClick(a, Qt::Key_Escape); }},
-                    ClosingCase{"CloseBox", [](QWidget* a) { a->close(); }}),
-    [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
 
 // Chooses the entry with this text in a popup menu, as the keyboard does.
 void Choose(QMenu* menu, const QString& text) {
@@ -424,38 +393,6 @@ TEST_F(WindowBehaviour, AfterTheAboutBoxTheDialogTakesTheKeysAgain) {
             CloseLaterIfStillOpen(about, "Enter");
         });
     EXPECT_EQ(Run(script), IDCANCEL);
-}
-
-TEST_F(WindowBehaviour, EnterInAnEditBoxShowsTheHelpMessageAndChangesNothing) {
-    ModalScript script;
-    std::vector<QString> before;
-    QString text;
-    script
-        .OnWindow(kCaption,
-                  [&](QWidget* window) {
-                      TypeDesign(window);
-                      before = BoxTexts(window);
-                      QLineEdit* edit = EditAt(window, 3);
-                      edit->setFocus();
-                      QTest::keyClick(edit, Qt::Key_Return);
-                      EXPECT_EQ(BoxTexts(window), before);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  })
-        .OnMessageBox([&](QMessageBox* box) {
-            text = box->text();
-            EXPECT_EQ(box->windowTitle(), kCaption);
-            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-            ASSERT_EQ(box->buttons().size(), 1);
-            EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("确定"));
-            guitest::SavePicture(box, "help-message.png");
-            box->buttons().front()->click();
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_EQ(text, QString::fromUtf8(COrvelinDlg::kHelpText));
-    EXPECT_EQ(text, QStringLiteral("有问题请发Email：orvelin@example.com或直接联系本程序作者;"
-                                   "多谢大家使用，我编这个目的是帮助大家设计变压器更方便"));
-    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
-    ExpectFieldsUntouched(dialog);
 }
 
 }  // namespace

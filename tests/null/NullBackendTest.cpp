@@ -1,11 +1,14 @@
-// The null backend on its own: its dialog manager, modal runs, queues and
-// records, with the two portable entry points replaced by a recorder below.
+// The null backend on its own: its dialog manager, modal runs, the waits it
+// hands to its user, and its records, with the two portable entry points
+// replaced by a recorder below.
 // Nothing here needs the portable classes or a window system.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,17 +83,64 @@ constexpr DialogItemTemplate kInnerItems[] = {
 constexpr DialogTemplate kInnerTemplate{
     false, WS_POPUP | WS_CAPTION, 0, 0, 0, 60, 30, "Inner", 9, 0, 0, 1, "宋体", 0, kInnerItems};
 
+// What each wait of a test does, in turn; a wait the test did not expect is
+// a failure (and does nothing).
+struct Waits {
+    std::deque<std::function<void(Window*)>> runs;
+    std::deque<std::function<void(const null::ShownMessage&)>> boxes;
+    std::deque<std::function<std::uint32_t(const null::ShownPopup&)>> popups;
+    std::deque<std::function<void()>> turns;
+
+    template <typename Queue>
+    static auto Take(Queue& queue, const char* what) {
+        typename Queue::value_type next;
+        if (queue.empty()) {
+            ADD_FAILURE() << "an unexpected " << what;
+        } else {
+            next = std::move(queue.front());
+            queue.pop_front();
+        }
+        return next;
+    }
+    null::User AsUser() {
+        return {[this](Window* dialog) {
+                    if (auto run = Take(runs, "modal run")) {
+                        run(dialog);
+                    }
+                },
+                [this](const null::ShownMessage& shown) {
+                    if (auto box = Take(boxes, "message box")) {
+                        box(shown);
+                    }
+                },
+                [this](const null::ShownPopup& shown) -> std::uint32_t {
+                    auto popup = Take(popups, "popup menu");
+                    return popup ? popup(shown) : 0;
+                },
+                [this] {
+                    if (turns.empty()) {
+                        return false;
+                    }
+                    Take(turns, "turn")();
+                    return true;
+                }};
+    }
+    bool AllTaken() const { return runs.empty() && boxes.empty() && popups.empty(); }
+};
+
 class NullBackend : public testing::Test {
 protected:
     void SetUp() override {
         null::Reset();
         null::SetFailureHandler([this](const std::string& what) { failures.push_back(what); });
+        null::SetUser(waits.AsUser());
         g_recorder = &recorder;
     }
     void TearDown() override {
         g_recorder = nullptr;
-        EXPECT_EQ(null::Unused(), std::vector<std::string>());
+        EXPECT_TRUE(waits.AllTaken()) << "a wait that never came";
         null::Reset();
+        null::SetUser({});
         null::SetFailureHandler({});
     }
 
@@ -100,6 +150,7 @@ protected:
 
     Recorder recorder;
     std::vector<std::string> failures;
+    Waits waits;
 };
 
 TEST_F(NullBackend, KeepsTheControlsOfTheTemplateInItsOrder) {
@@ -125,7 +176,8 @@ TEST_F(NullBackend, KeepsTheControlsOfTheTemplateInItsOrder) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(NullBackend, DeliversInitOnceBeforeOpenReturnsAndThenFocusesTheFirstUsableTabStop) {
+// The default focus is the platform's, whatever the init message answers.
+TEST_F(NullBackend, DeliversInitOnceBeforeOpenReturnsAndFocusesNothingItself) {
     for (const std::intptr_t initResult : {0, 1}) {
         recorder = {};
         recorder.initResult = initResult;
@@ -140,9 +192,7 @@ TEST_F(NullBackend, DeliversInitOnceBeforeOpenReturnsAndThenFocusesTheFirstUsabl
         EXPECT_EQ(recorder.events[0].kind, EventKind::Init);
         EXPECT_EQ(recorder.events[0].param, 77);
         EXPECT_EQ(focusDuringInit, nullptr);
-        // The hidden and the disabled box come first; the label is no tab stop.
-        EXPECT_EQ(afx::backend::FocusedControl(dialog),
-                  initResult ? null::Control(dialog, kEditId) : nullptr);
+        EXPECT_EQ(afx::backend::FocusedControl(dialog), nullptr);
         EXPECT_FALSE(null::IsShown(dialog)) << "built hidden";
         afx::backend::FreeWindow(dialog);
     }
@@ -188,23 +238,20 @@ TEST_F(NullBackend, NullWindowsAreNothing) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
-TEST_F(NullBackend, AModalRunTakesItsStepsAndEndsWhenAStepEndsIt) {
+TEST_F(NullBackend, AModalRunIsTheUsersUntilItEnds) {
     Window* dialog = Open();
     int steps = 0;
-    null::QueueModalStep("Outer", [&](Window* running) {
+    waits.runs.push_back([&](Window* running) {
         ++steps;
         EXPECT_EQ(running, dialog);
         EXPECT_TRUE(null::IsShown(dialog));
         EXPECT_EQ(null::RunningDialog(), dialog);
         EXPECT_EQ(null::ActiveDialog(), dialog);
-    });
-    null::QueueModalStep("Outer", [&](Window* running) {
-        ++steps;
         afx::backend::EndModal(running);
-        EXPECT_TRUE(null::IsShown(dialog)) << "ends once the step returns";
+        EXPECT_TRUE(null::IsShown(dialog)) << "ends once the user returns";
     });
     afx::backend::RunModal(dialog);
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, 1);
     EXPECT_FALSE(null::IsShown(dialog));
     EXPECT_EQ(null::RunningDialog(), nullptr);
     EXPECT_EQ(null::ModalRuns(), std::vector<std::string>{"Outer"});
@@ -215,7 +262,7 @@ TEST_F(NullBackend, AModalRunTakesItsStepsAndEndsWhenAStepEndsIt) {
 
 struct WaitCase {
     const char* name;
-    std::vector<const char*> stepCaptions;  // each step leaves the run going
+    bool withUser;  // who leaves the run going
     std::string failure;
 };
 
@@ -223,8 +270,10 @@ class AModalRunThatWouldWait : public NullBackend, public testing::WithParamInte
 
 TEST_P(AModalRunThatWouldWait, FailsAndEndsInsteadOfHanging) {
     Window* dialog = Open();
-    for (const char* caption : GetParam().stepCaptions) {
-        null::QueueModalStep(caption, [](Window*) {});
+    if (GetParam().withUser) {
+        waits.runs.push_back([](Window*) {});
+    } else {
+        null::SetUser({});
     }
     afx::backend::RunModal(dialog);
     EXPECT_EQ(failures, std::vector<std::string>{GetParam().failure});
@@ -235,29 +284,29 @@ TEST_P(AModalRunThatWouldWait, FailsAndEndsInsteadOfHanging) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AModalRunThatWouldWait,
     testing::Values(
-        WaitCase{"NothingQueued", {}, "the modal run of \"Outer\" waits with no step queued"},
-        WaitCase{
-            "StepsRunOut", {"Outer", ""}, "the modal run of \"Outer\" waits with no step queued"},
-        WaitCase{"StepOfAnotherDialog",
-                 {"Inner"},
-                 "the modal run of \"Outer\" waits, but the next step is for \"Inner\""}),
+        WaitCase{"NoUser", false, "the modal run of \"Outer\" waits with no user to answer it"},
+        WaitCase{"LeftGoing", true, "the modal run of \"Outer\" was left going by its user"}),
     [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
-TEST_F(NullBackend, ANestedRunDisablesItsOwnerAndGivesItBackItsFocusAndActivation) {
+// Giving the owner the keys back is the platform's: the backend only keeps
+// the owner from input while the run goes on, and leaves its focus alone.
+TEST_F(NullBackend, ANestedRunDisablesItsOwnerWhileItRuns) {
     Window* outer = Open();
     Window* edit = null::Control(outer, kEditId);
+    afx::backend::FocusControl(edit);
     Window* inner = Open(kInnerTemplate, edit);  // a control's dialog owns
     EXPECT_EQ(null::OwnerOf(inner), outer);
     std::vector<std::string> seen;
-    null::QueueModalStep("Outer", [&](Window*) {
+    waits.runs.push_back([&](Window*) {
         EXPECT_EQ(afx::backend::FocusedControl(outer), edit);
         afx::backend::RunModal(inner);
         EXPECT_EQ(afx::backend::FocusedControl(outer), edit);
-        EXPECT_EQ(null::ActiveDialog(), outer);
         EXPECT_TRUE(null::IsEnabled(outer));
+        afx::backend::ActivateWindow(outer);
+        EXPECT_EQ(null::ActiveDialog(), outer);
         afx::backend::EndModal(outer);
     });
-    null::QueueModalStep("Inner", [&](Window*) {
+    waits.runs.push_back([&](Window*) {
         EXPECT_FALSE(null::IsEnabled(outer));
         EXPECT_EQ(null::RunningDialog(), inner);
         // The owner takes no input meanwhile.
@@ -274,9 +323,25 @@ TEST_F(NullBackend, ANestedRunDisablesItsOwnerAndGivesItBackItsFocusAndActivatio
     EXPECT_TRUE(failures.empty());
 }
 
+// A test's windows end with it: the platform hears of each, so that no
+// record of it (and no object attached to it) passes to a later window made
+// at the same address.
+TEST_F(NullBackend, ResetTellsEveryOpenWindowGone) {
+    Window* owner = Open();
+    Window* owned = Open(kInnerTemplate, owner);
+    const Window* ownedButton = null::Control(owned, kOkId);
+    null::Reset();
+    ASSERT_EQ(recorder.gone.size(), std::size(kItems) + std::size(kInnerItems) + 2);
+    EXPECT_EQ(recorder.gone[0], ownedButton) << "the newest dialog's controls first";
+    EXPECT_EQ(recorder.gone[1], owned);
+    EXPECT_EQ(recorder.gone.back(), owner);
+    EXPECT_TRUE(null::Dialogs().empty());
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(NullBackend, FreeingADialogDuringItsRunEndsTheRunAndFreesItAfterwards) {
     Window* dialog = Open();
-    null::QueueModalStep("Outer", [&](Window* running) {
+    waits.runs.push_back([&](Window* running) {
         afx::backend::FreeWindow(running);
         EXPECT_TRUE(recorder.gone.empty());
     });
@@ -287,18 +352,40 @@ TEST_F(NullBackend, FreeingADialogDuringItsRunEndsTheRunAndFreesItAfterwards) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(NullBackend, MessageBoxesAreRecordedAndAnsweredInTurnOverTheirOwner) {
+// A box is a window of one push button while it is shown: its Init comes
+// with the param, and a user's keys reach it as a dialog's do.
+TEST_F(NullBackend, MessageBoxesAreWindowsOverTheirOwnerWhileTheUserHasThem) {
     Window* dialog = Open();
     Window* edit = null::Control(dialog, kEditId);
     afx::backend::FocusControl(edit);
     bool ownerTookInput = true;
-    null::QueueMessageAnswer([&](const null::ShownMessage& shown) {
+    Window* box = nullptr;
+    Window* button = nullptr;
+    waits.boxes.push_back([&](const null::ShownMessage& shown) {
         EXPECT_EQ(shown.text, "first");
         ownerTookInput = null::IsEnabled(dialog);
+        box = shown.box;
+        button = null::Control(box, IDOK);
+        EXPECT_EQ(null::ActiveDialog(), box);
+        EXPECT_EQ(null::TextOf(null::Control(box, IDOK)), "确定");
+        recorder.events.clear();
+        EXPECT_TRUE(null::Press(box, DialogKey::Escape));
+        EXPECT_TRUE(null::Click(null::Control(box, IDOK)));
+        afx::backend::EndModal(box);
     });
-    null::QueueMessageAnswer();
-    afx::backend::ShowMessage(edit, "first", "Caption", afx::backend::MessageIcon::Warning, "确定");
-    afx::backend::ShowMessage(nullptr, "second", "", afx::backend::MessageIcon::None, "OK");
+    waits.boxes.push_back(
+        [](const null::ShownMessage& shown) { afx::backend::EndModal(shown.box); });
+    recorder.events.clear();
+    afx::backend::ShowMessage(edit, "first", "Caption", afx::backend::MessageIcon::Warning, "确定",
+                              55);
+    ASSERT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[0].kind, EventKind::Key);
+    EXPECT_EQ(recorder.events[0].key, DialogKey::Escape);
+    EXPECT_EQ(recorder.events[0].controlId, IDOK);
+    EXPECT_EQ(recorder.events[1].kind, EventKind::Clicked);
+    EXPECT_EQ(recorder.gone, (std::vector<Window*>{button, box}))
+        << "the button and then the box are gone before ShowMessage returns";
+    afx::backend::ShowMessage(nullptr, "second", "", afx::backend::MessageIcon::None, "OK", 0);
     EXPECT_FALSE(ownerTookInput);
     EXPECT_TRUE(null::IsEnabled(dialog));
     EXPECT_EQ(afx::backend::FocusedControl(dialog), edit);
@@ -307,37 +394,43 @@ TEST_F(NullBackend, MessageBoxesAreRecordedAndAnsweredInTurnOverTheirOwner) {
     EXPECT_EQ(null::Messages()[0].caption, "Caption");
     EXPECT_EQ(null::Messages()[0].icon, afx::backend::MessageIcon::Warning);
     EXPECT_EQ(null::Messages()[0].okText, "确定");
+    EXPECT_EQ(null::Messages()[0].box, nullptr) << "closed";
     EXPECT_EQ(null::Messages()[1].owner, nullptr);
     EXPECT_TRUE(failures.empty());
-
-    afx::backend::ShowMessage(dialog, "third", "", afx::backend::MessageIcon::None, "OK");
-    EXPECT_EQ(failures,
-              std::vector<std::string>{"a message box \"third\" waits with no answer queued"});
-    null::AnswerEveryMessage(true);
-    afx::backend::ShowMessage(dialog, "fourth", "", afx::backend::MessageIcon::None, "OK");
-    EXPECT_EQ(failures.size(), 1u);
-    EXPECT_EQ(null::Messages().size(), 4u);
     afx::backend::FreeWindow(dialog);
+}
+
+// A box left open is closed by its button; with no user, too.
+TEST_F(NullBackend, AMessageBoxThatWouldWaitFailsAndIsClosedByItsButton) {
+    waits.boxes.push_back([](const null::ShownMessage&) {});
+    afx::backend::ShowMessage(nullptr, "left", "", afx::backend::MessageIcon::None, "OK", 0);
+    null::SetUser({});
+    recorder.events.clear();
+    afx::backend::ShowMessage(nullptr, "unanswered", "", afx::backend::MessageIcon::None, "OK", 0);
+    ASSERT_FALSE(recorder.events.empty());
+    EXPECT_EQ(recorder.events.back().kind, EventKind::Clicked);
+    EXPECT_EQ(recorder.events.back().controlId, IDOK);
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            "the message box \"left\" was left open by its user",
+                            "a message box \"unanswered\" waits with no user to answer it"}));
 }
 
 TEST_F(NullBackend, PopupMenusAreRecordedAndAnswerWithTheChosenEntry) {
     Window* dialog = Open();
     const afx::backend::MenuEntry entries[] = {
         {0xF010, "移动(&M)", false}, {0, "", true}, {0x10, "About", false}};
-    null::QueuePopupChoice("About");
-    null::QueuePopupAnswer([](const null::ShownPopup&) { return 0u; });
-    null::QueuePopupAnswer([](const null::ShownPopup&) { return 0x20u; });
-    null::QueuePopupChoice("Missing");
+    waits.popups.push_back([](const null::ShownPopup&) { return 0x10u; });
+    waits.popups.push_back([](const null::ShownPopup&) { return 0u; });
+    waits.popups.push_back([](const null::ShownPopup&) { return 0x20u; });
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {3, 4}), 0x10u);
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
-    EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
+    null::SetUser({});
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
     EXPECT_EQ(failures, (std::vector<std::string>{"the popup menu has no entry 32",
-                                                  "the popup menu has no entry \"Missing\"",
-                                                  "a popup menu waits with no answer queued"}));
-    ASSERT_EQ(null::Popups().size(), 5u);
+                                                  "a popup menu waits with no user to answer it"}));
+    ASSERT_EQ(null::Popups().size(), 4u);
     const null::ShownPopup& first = null::Popups()[0];
     EXPECT_EQ(first.owner, dialog);
     EXPECT_EQ(first.point.x, 3);
@@ -356,7 +449,8 @@ TEST_F(NullBackend, UserEventsCarryTheFocusedControlAndNeedAUsableControl) {
     Window* edit = null::Control(dialog, kEditId);
     Window* ok = null::Control(dialog, kOkId);
     EXPECT_FALSE(null::Press(dialog, DialogKey::Enter)) << "not shown yet";
-    null::QueueModalStep("Outer", [&](Window*) {
+    afx::backend::FocusControl(edit);
+    waits.runs.push_back([&](Window*) {
         recorder.events.clear();
         EXPECT_TRUE(null::Press(dialog, DialogKey::Help));
         EXPECT_TRUE(null::Focus(ok));
@@ -399,7 +493,8 @@ TEST_F(NullBackend, TabVisitsTheUsableTabStopsInTemplateOrderBothWays) {
     Window* dialog = Open();
     std::vector<int> forward;
     std::vector<int> backward;
-    null::QueueModalStep("Outer", [&](Window*) {
+    afx::backend::FocusControl(null::Control(dialog, kEditId));
+    waits.runs.push_back([&](Window*) {
         for (int i = 0; i < 3; ++i) {
             null::PressTab(dialog);
             forward.push_back(null::IdOf(afx::backend::FocusedControl(dialog)));
@@ -506,17 +601,18 @@ TEST_F(NullBackend, IconsAreMadeOnlyFromImagesThatHoldWhatTheirHeadersClaim) {
     EXPECT_EQ(afx::backend::IconSize(), 32);
 }
 
-TEST_F(NullBackend, TheEventLoopRunsItsStepsUntilQuitAndASessionCanBeMadeToFail) {
+TEST_F(NullBackend, TheEventLoopTakesTheUsersTurnsUntilQuitAndASessionCanBeMadeToFail) {
     int steps = 0;
-    null::QueueEventLoopStep([&] { ++steps; });
-    null::QueueEventLoopStep([&] {
+    waits.turns.push_back([&] { ++steps; });
+    waits.turns.push_back([&] {
         ++steps;
         afx::backend::QuitEventLoop(5);
     });
     EXPECT_EQ(afx::backend::RunEventLoop(), 5);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(afx::backend::RunEventLoop(), -1);
-    EXPECT_EQ(failures, std::vector<std::string>{"the event loop waits with no step queued"});
+    EXPECT_EQ(failures,
+              std::vector<std::string>{"the event loop waits with nothing left for it to do"});
 
     std::string failure;
     null::FailNextSession("cannot open display :9");

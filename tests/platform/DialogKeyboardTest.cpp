@@ -27,26 +27,11 @@ using testsupport::CKeyboardDialog;
 
 const QString kCaption = QStringLiteral("Orvelin");
 
-// The identifier of the control that has the focus, or a note of what has it.
-std::string FocusOf(const CWnd& dialog, QWidget* window) {
-    QWidget* focus = window->focusWidget();
-    for (int id :
-         {IDC_SHOW_HELP, IDCANCEL, IDC_VOLTAGE, IDC_FREQUENCY, IDC_FLUX_DENSITY, IDC_WAVE_FACTOR,
-          IDC_OUTER_DIAMETER, IDC_INNER_DIAMETER, IDC_HEIGHT, IDC_TURNS, IDC_CALCULATE}) {
-        if (focus != nullptr && ControlWidget(dialog, id) == focus) {
-            return std::to_string(id);
-        }
-    }
-    if (qobject_cast<QLabel*>(focus) != nullptr) {
-        return "a static text";
-    }
-    return focus ? "an unknown widget" : "nothing";
-}
-
-TEST(DialogKeyboard, FirstTabStopHasTheFocusWhenTheDialogOpens) {
+// The behaviour tables see the dialog's focus; this is the application's,
+// once the window system has made the dialog active.
+TEST(DialogKeyboard, FirstTabStopHasTheApplicationsFocusOnceTheDialogIsActive) {
     CKeyboardDialog dialog;
     RunDialog(dialog, kCaption, [&](QWidget* window) {
-        EXPECT_EQ(FocusOf(dialog, window), "101");
         // On X the window becomes active when the server says so, which on a
         // loaded machine can come after the window is shown.
         EXPECT_TRUE(guitest::WaitUntilActive(window));

@@ -27,6 +27,9 @@ enum class Key : std::uint8_t { Enter, Escape, F1, AltF4, AltSpace, Space, Tab, 
 
 enum class BoxIcon : std::uint8_t { None, Error, Question, Warning, Information };
 
+// How a user closes a message box: its button, a key, its close box.
+enum class BoxClosing : std::uint8_t { Button, Enter, Escape, AltF4, CloseBox };
+
 struct MessageBoxRecord {
     std::string text;
     std::string caption;
@@ -53,9 +56,11 @@ std::vector<std::string> Unused();
 // to a step of a dialog it opens); a dialog still running after its step is
 // a failure, and is ended.
 void OnDialog(std::string caption, std::function<void()> step);
-// The next message box is closed with its button, once whileShown (if any)
-// has seen it.
-void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown = {});
+// The next message box is closed as closing says, once whileShown (if any)
+// has seen it. A box still open after that is a failure, and is closed with
+// its button.
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown = {},
+                          BoxClosing closing = BoxClosing::Button);
 // From now on every message box with no queued answer is closed with its
 // button: for a test in which a box may or may not come.
 void AnswerEveryMessageBox();
@@ -76,6 +81,9 @@ void Post(std::function<void()> work);
 std::string Caption();
 std::string OwnerCaption();
 
+// The running dialog is the active window, the one that takes the keys.
+bool Active();
+
 // Types into an edit box: its text becomes this.
 void Type(int id, std::string_view text);
 // A control's text: an edit box's contents, a button's or a static's text.
@@ -84,6 +92,8 @@ std::string Text(int id);
 std::string SelectedText(int id);
 // Presses a push button with the mouse.
 void Click(int id);
+// A key goes where the window system sends it: to the active window's
+// focus. Pressing one while the running dialog is not active is a failure.
 void Press(Key key);
 // Gives a control the focus, as the Tab key would.
 void Focus(int id);

@@ -1,13 +1,17 @@
 // The driver on the null backend: every action is an event the null window
-// system delivers, every answer a queued one.
+// system delivers; the driver is the user the backend hands each wait to, and
+// answers it from DriverQueue.h's queues, as the other drivers do.
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include "platform/Backend.h"
 #include "platform/WinTypes.h"
 #include "platform/null/NullBackend.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
+#include "tests/support/DriverQueue.h"
 
 namespace drive {
 
@@ -16,13 +20,7 @@ using afx::backend::Window;
 
 namespace {
 
-Window* Dialog() {
-    Window* dialog = null::RunningDialog();
-    if (dialog == nullptr) {
-        ADD_FAILURE() << "no dialog is running";
-    }
-    return dialog;
-}
+Window* Dialog();
 
 Window* ControlOf(int id) {
     Window* dialog = Dialog();
@@ -53,54 +51,147 @@ MessageBoxRecord RecordOf(const null::ShownMessage& shown) {
     return {shown.text, shown.caption, IconOf(shown.icon), {shown.okText}, shown.ownerCaption};
 }
 
+PopupRecord RecordOf(const null::ShownPopup& shown) {
+    PopupRecord record{{}, shown.ownerCaption};
+    for (const null::ShownPopup::Entry& entry : shown.entries) {
+        record.entries.push_back(entry.separator ? "-" : entry.text);
+    }
+    return record;
+}
+
 void Expect(bool delivered, const char* what) {
     if (!delivered) {
         ADD_FAILURE() << what << " did not reach the dialog";
     }
 }
 
+// What the driver serves: the dialogs whose steps run, and the work posted
+// for the event loop.
+struct State {
+    std::vector<Window*> running;  // innermost last
+    std::deque<std::function<void()>> posted;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+void AnswerRun(Window* dialog) {
+    const std::string caption = null::TextOf(dialog);
+    std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
+    if (!step) {
+        afx::backend::EndModal(dialog);
+        return;
+    }
+    State& state = TheState();
+    state.running.push_back(dialog);
+    step->step();
+    state.running.pop_back();
+    if (null::RunningDialog() == dialog && !null::IsRunEnding(dialog)) {
+        queue::EndRunLeftGoing(dialog, caption);
+    }
+}
+
+// A key as the null window system delivers it to a window, with the
+// control that has the focus.
+void SendKey(Window* window, Key key) {
+    using afx::backend::DialogKey;
+    switch (key) {
+        case Key::Enter:
+            Expect(null::Press(window, DialogKey::Enter), "Enter");
+            break;
+        case Key::Escape:
+            Expect(null::Press(window, DialogKey::Escape), "Escape");
+            break;
+        case Key::F1:
+            Expect(null::Press(window, DialogKey::Help), "F1");
+            break;
+        case Key::AltF4:
+            Expect(null::Press(window, DialogKey::Close), "Alt+F4");
+            break;
+        case Key::AltSpace:
+            Expect(null::Press(window, DialogKey::SystemMenu), "Alt+Space");
+            break;
+        case Key::Space:
+            null::PressSpace(window);  // on anything but a push button, nothing to press
+            break;
+        case Key::Tab:
+            null::PressTab(window);
+            break;
+        case Key::ShiftTab:
+            null::PressTab(window, true);
+            break;
+    }
+}
+
+void Close(Window* box, BoxClosing closing) {
+    if (const std::optional<Key> key = queue::KeyOf(closing)) {
+        SendKey(box, *key);
+    } else if (closing == BoxClosing::CloseBox) {
+        null::RequestClose(box);
+    } else {
+        null::Click(null::Control(box, IDOK));
+    }
+}
+
+void AnswerBox(const null::ShownMessage& shown) {
+    const MessageBoxRecord record = RecordOf(shown);
+    const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
+    if (answer.whileShown) {
+        answer.whileShown(record);
+    }
+    Close(shown.box, answer.closing);
+    if (!null::IsRunEnding(shown.box)) {
+        queue::FailBoxLeftOpen(record, answer.closing);
+        null::Click(null::Control(shown.box, IDOK));
+    }
+}
+
+std::uint32_t AnswerPopup(const null::ShownPopup& shown) {
+    const std::optional<std::string> choice = queue::TakePopupChoice(RecordOf(shown));
+    if (!choice) {
+        return 0;
+    }
+    for (const null::ShownPopup::Entry& entry : shown.entries) {
+        if (!entry.separator && entry.text == *choice) {
+            return entry.id;
+        }
+    }
+    queue::FailNoEntry(*choice);
+    return 0;
+}
+
+bool TakeTurn() {
+    auto& posted = TheState().posted;
+    if (posted.empty()) {
+        return false;
+    }
+    std::function<void()> work = std::move(posted.front());
+    posted.pop_front();
+    work();
+    return true;
+}
+
+Window* Dialog() {
+    const auto& running = TheState().running;
+    if (running.empty()) {
+        ADD_FAILURE() << "no dialog is running";
+        return nullptr;
+    }
+    return running.back();
+}
+
 }  // namespace
 
 void Reset() {
+    queue::Forget();
+    TheState() = State();
     null::Reset();
 }
 
-std::vector<std::string> Unused() {
-    return null::Unused();
-}
-
-void OnDialog(std::string caption, std::function<void()> step) {
-    null::QueueModalStep(caption, [caption, step = std::move(step)](Window* dialog) {
-        step();
-        if (null::RunningDialog() == dialog && !null::IsRunEnding(dialog)) {
-            ADD_FAILURE() << "the dialog \"" << caption << "\" was left running after its step";
-            afx::backend::EndModal(dialog);
-        }
-    });
-}
-
-void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
-    null::QueueMessageAnswer([whileShown = std::move(whileShown)](const null::ShownMessage& shown) {
-        if (whileShown) {
-            whileShown(RecordOf(shown));
-        }
-    });
-}
-
-void AnswerEveryMessageBox() {
-    null::AnswerEveryMessage(true);
-}
-
-void ChooseInNextPopup(std::string entryText) {
-    null::QueuePopupChoice(std::move(entryText));
-}
-
-void DismissNextPopup() {
-    null::QueuePopupAnswer([](const null::ShownPopup&) { return 0u; });
-}
-
 void Post(std::function<void()> work) {
-    null::QueueEventLoopStep(std::move(work));
+    TheState().posted.push_back(std::move(work));
 }
 
 std::string Caption() {
@@ -136,38 +227,22 @@ void Click(int id) {
     }
 }
 
+bool Active() {
+    Window* dialog = Dialog();
+    return dialog != nullptr && null::ActiveDialog() == dialog;
+}
+
 void Press(Key key) {
     Window* dialog = Dialog();
     if (dialog == nullptr) {
         return;
     }
-    using afx::backend::DialogKey;
-    switch (key) {
-        case Key::Enter:
-            Expect(null::Press(dialog, DialogKey::Enter), "Enter");
-            break;
-        case Key::Escape:
-            Expect(null::Press(dialog, DialogKey::Escape), "Escape");
-            break;
-        case Key::F1:
-            Expect(null::Press(dialog, DialogKey::Help), "F1");
-            break;
-        case Key::AltF4:
-            Expect(null::Press(dialog, DialogKey::Close), "Alt+F4");
-            break;
-        case Key::AltSpace:
-            Expect(null::Press(dialog, DialogKey::SystemMenu), "Alt+Space");
-            break;
-        case Key::Space:
-            null::PressSpace(dialog);  // on anything but a push button, nothing to press
-            break;
-        case Key::Tab:
-            null::PressTab(dialog);
-            break;
-        case Key::ShiftTab:
-            null::PressTab(dialog, true);
-            break;
+    if (null::ActiveDialog() != dialog) {
+        ADD_FAILURE() << "the dialog \"" << null::TextOf(dialog)
+                      << "\" is not the active window: the key does not reach it";
+        return;
     }
+    SendKey(dialog, key);
 }
 
 void Focus(int id) {
@@ -246,30 +321,8 @@ int DialogWindows() {
     return static_cast<int>(null::Dialogs().size());
 }
 
-const std::vector<MessageBoxRecord>& MessageBoxes() {
-    static std::vector<MessageBoxRecord> records;
-    records.clear();
-    for (const null::ShownMessage& shown : null::Messages()) {
-        records.push_back(RecordOf(shown));
-    }
-    return records;
-}
-
 bool SessionOpen() {
     return null::SessionOpen();
-}
-
-const std::vector<PopupRecord>& Popups() {
-    static std::vector<PopupRecord> records;
-    records.clear();
-    for (const null::ShownPopup& shown : null::Popups()) {
-        PopupRecord record{{}, shown.ownerCaption};
-        for (const null::ShownPopup::Entry& entry : shown.entries) {
-            record.entries.push_back(entry.separator ? "-" : entry.text);
-        }
-        records.push_back(std::move(record));
-    }
-    return records;
 }
 
 int RunAllTests(int argc, char** argv, bool) {
@@ -277,6 +330,7 @@ int RunAllTests(int argc, char** argv, bool) {
     // Nothing waits on the null backend: what would wait fails the test
     // instead, so no watchdog is needed.
     null::SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    null::SetUser({AnswerRun, AnswerBox, AnswerPopup, TakeTurn});
     return RUN_ALL_TESTS();
 }
 

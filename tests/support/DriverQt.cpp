@@ -98,17 +98,61 @@ void CloseWithFirstButton(QMessageBox* box) {
     }
 }
 
+// A key as the user presses it on the widget that has the focus.
+void SendKey(QWidget* target, Key key) {
+    switch (key) {
+        case Key::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case Key::Escape:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        case Key::F1:
+            QTest::keyClick(target, Qt::Key_F1);
+            break;
+        case Key::AltF4:
+            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+            break;
+        case Key::AltSpace:
+            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+            break;
+        case Key::Space:
+            QTest::keyClick(target, Qt::Key_Space);
+            break;
+        case Key::Tab:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case Key::ShiftTab:
+            QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+    }
+}
+
+void Close(QMessageBox* box, BoxClosing closing) {
+    if (const std::optional<Key> key = queue::KeyOf(closing)) {
+        SendKey(box->focusWidget() ? box->focusWidget() : box, *key);
+    } else if (closing == BoxClosing::CloseBox) {
+        box->close();
+    } else {
+        CloseWithFirstButton(box);
+    }
+}
+
 void Answer(QMessageBox* box) {
     MessageBoxRecord record{
         Utf8(box->text()), Utf8(box->windowTitle()), IconOf(box->icon()), {}, OwnerCaptionOf(box)};
     for (QAbstractButton* button : box->buttons()) {
         record.buttons.push_back(Utf8(button->text()));
     }
-    QTimer::singleShot(0, box, [box, record, whileShown = queue::TakeBoxAnswer(record)] {
-        if (whileShown) {
-            whileShown(record);
+    QTimer::singleShot(0, box, [box, record, answer = queue::TakeBoxAnswer(record)] {
+        if (answer.whileShown) {
+            answer.whileShown(record);
         }
-        CloseWithFirstButton(box);
+        Close(box, answer.closing);
+        if (box->isVisible()) {
+            queue::FailBoxLeftOpen(record, answer.closing);
+            CloseWithFirstButton(box);
+        }
     });
 }
 
@@ -284,38 +328,24 @@ void Click(int id) {
     }
 }
 
+bool Active() {
+    QWidget* dialog = Dialog();
+    return dialog != nullptr && guitest::WaitUntilActive(dialog);
+}
+
 void Press(Key key) {
     QWidget* dialog = Dialog();
     if (dialog == nullptr) {
         return;
     }
-    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-    switch (key) {
-        case Key::Enter:
-            QTest::keyClick(target, Qt::Key_Return);
-            break;
-        case Key::Escape:
-            QTest::keyClick(target, Qt::Key_Escape);
-            break;
-        case Key::F1:
-            QTest::keyClick(target, Qt::Key_F1);
-            break;
-        case Key::AltF4:
-            QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
-            break;
-        case Key::AltSpace:
-            QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
-            break;
-        case Key::Space:
-            QTest::keyClick(target, Qt::Key_Space);
-            break;
-        case Key::Tab:
-            QTest::keyClick(target, Qt::Key_Tab);
-            break;
-        case Key::ShiftTab:
-            QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
-            break;
+    if (!guitest::WaitUntilActive(dialog)) {
+        ADD_FAILURE() << "the dialog \"" << Utf8(dialog->windowTitle())
+                      << "\" is not the active window: the key does not reach it";
+        return;
     }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && focus->window() == dialog ? focus : dialog;
+    SendKey(target, key);
 }
 
 void Focus(int id) {

@@ -12,7 +12,7 @@ namespace {
 
 struct Queues {
     std::deque<DialogStep> dialogSteps;
-    std::deque<std::function<void(const MessageBoxRecord&)>> boxAnswers;
+    std::deque<BoxAnswer> boxAnswers;
     bool answerEveryBox = false;
     std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
     std::vector<MessageBoxRecord> boxes;
@@ -49,7 +49,7 @@ void EndRunLeftGoing(afx::backend::Window* dialog, const std::string& caption) {
     afx::backend::EndModal(dialog);
 }
 
-std::function<void(const MessageBoxRecord&)> TakeBoxAnswer(const MessageBoxRecord& box) {
+BoxAnswer TakeBoxAnswer(const MessageBoxRecord& box) {
     Queues& queues = TheQueues();
     queues.boxes.push_back(box);
     if (queues.boxAnswers.empty()) {
@@ -58,9 +58,31 @@ std::function<void(const MessageBoxRecord&)> TakeBoxAnswer(const MessageBoxRecor
         }
         return {};
     }
-    std::function<void(const MessageBoxRecord&)> answer = std::move(queues.boxAnswers.front());
+    BoxAnswer answer = std::move(queues.boxAnswers.front());
     queues.boxAnswers.pop_front();
     return answer;
+}
+
+std::optional<Key> KeyOf(BoxClosing closing) {
+    switch (closing) {
+        case BoxClosing::Enter:
+            return Key::Enter;
+        case BoxClosing::Escape:
+            return Key::Escape;
+        case BoxClosing::AltF4:
+            return Key::AltF4;
+        case BoxClosing::Button:
+        case BoxClosing::CloseBox:
+            break;
+    }
+    return std::nullopt;
+}
+
+void FailBoxLeftOpen(const MessageBoxRecord& box, BoxClosing closing) {
+    static constexpr const char* kWays[] = {"its button", "Enter", "Escape", "Alt+F4",
+                                            "its close box"};
+    ADD_FAILURE() << "the message box \"" << box.text << "\" stayed open after "
+                  << kWays[static_cast<int>(closing)];
 }
 
 std::optional<std::string> TakePopupChoice(const PopupRecord& popup) {
@@ -103,9 +125,9 @@ void OnDialog(std::string caption, std::function<void()> step) {
     TheQueues().dialogSteps.push_back({std::move(caption), std::move(step)});
 }
 
-void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown) {
-    TheQueues().boxAnswers.push_back(whileShown ? std::move(whileShown)
-                                                : [](const MessageBoxRecord&) {});
+void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShown,
+                          BoxClosing closing) {
+    TheQueues().boxAnswers.push_back({std::move(whileShown), closing});
 }
 
 void AnswerEveryMessageBox() {

@@ -3,10 +3,8 @@
 // What a driver of Driver.h keeps that no window system has a part in: the
 // steps and answers a test queues before a modal run, taken in turn as the
 // dialogs, message boxes and popup menus come, and the record of the boxes
-// and menus shown. The drivers that answer the real windows of a window
-// system as it shows them (DriverQt.cpp, DriverWin32.cpp) share it; with it
-// come Driver.h's queueing calls and its records. The null backend queues
-// and records in the backend itself (DriverNull.cpp).
+// and menus shown. Every driver shares it (DriverNull.cpp, DriverQt.cpp,
+// DriverWin32.cpp); with it come Driver.h's queueing calls and its records.
 
 #include <functional>
 #include <optional>
@@ -35,10 +33,23 @@ std::optional<DialogStep> TakeStepFor(const std::string& caption);
 // run is ended.
 void EndRunLeftGoing(afx::backend::Window* dialog, const std::string& caption);
 
-// A message box is shown: recorded, and what is to see it before it is
-// closed with its first button. Empty when nothing was queued, a failure
-// unless every box is to be answered.
-std::function<void(const MessageBoxRecord&)> TakeBoxAnswer(const MessageBoxRecord& box);
+// What is to see a message box, and how it is then closed.
+struct BoxAnswer {
+    std::function<void(const MessageBoxRecord&)> whileShown;  // may be empty
+    BoxClosing closing = BoxClosing::Button;
+};
+
+// A message box is shown: recorded, and its answer. By its button, seeing
+// nothing, when nothing was queued: a failure unless every box is to be
+// answered.
+BoxAnswer TakeBoxAnswer(const MessageBoxRecord& box);
+
+// The key that closes a box this way; none for its button and its close box.
+std::optional<Key> KeyOf(BoxClosing closing);
+
+// The box was still open after its answer: a failure (it is then to be
+// closed with its button).
+void FailBoxLeftOpen(const MessageBoxRecord& box, BoxClosing closing);
 
 // A popup menu is shown: recorded, and the text of the entry to choose.
 // None to dismiss it, also when nothing was queued (a failure).

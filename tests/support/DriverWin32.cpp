@@ -104,6 +104,36 @@ BoxIcon IconOf(HWND box) {
     return BoxIcon::None;
 }
 
+// A key through the window system's input queue, to the focus.
+void SendKey(Key key) {
+    switch (key) {
+        case Key::Enter:
+            PressKey(VK_RETURN);
+            break;
+        case Key::Escape:
+            PressKey(VK_ESCAPE);
+            break;
+        case Key::F1:
+            PressKey(VK_F1);
+            break;
+        case Key::AltF4:
+            PressAltKey(VK_F4);
+            break;
+        case Key::AltSpace:
+            PressAltKey(VK_SPACE);
+            break;
+        case Key::Space:
+            PressKey(VK_SPACE);
+            break;
+        case Key::Tab:
+            PressKey(VK_TAB);
+            break;
+        case Key::ShiftTab:
+            PressKeyWith(VK_SHIFT, VK_TAB);
+            break;
+    }
+}
+
 void AnswerBox(HWND box) {
     MessageBoxRecord record{MessageBoxText(box), TextOf(box), IconOf(box), {}, OwnerCaptionOf(box)};
     HWND firstButton = nullptr;
@@ -114,13 +144,31 @@ void AnswerBox(HWND box) {
             firstButton = firstButton ? firstButton : child;
         }
     }
-    if (const auto whileShown = queue::TakeBoxAnswer(record)) {
-        whileShown(record);
+    const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
+    if (answer.whileShown) {
+        answer.whileShown(record);
     }
-    if (firstButton != nullptr) {
-        SendMessageW(firstButton, BM_CLICK, 0, 0);
+    const auto clickFirstButton = [&] {
+        if (firstButton != nullptr) {
+            SendMessageW(firstButton, BM_CLICK, 0, 0);
+        } else {
+            SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        }
+    };
+    if (const std::optional<Key> key = queue::KeyOf(answer.closing)) {
+        SendKey(*key);
+    } else if (answer.closing == BoxClosing::CloseBox) {
+        ClickAt(NonClientPoint(box, HTCLOSE));
     } else {
-        SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        clickFirstButton();
+        return;
+    }
+    // The input goes through the window system's queue: the box's own loop
+    // takes it meanwhile.
+    Settle(box);
+    if (IsWindow(box) && IsWindowVisible(box)) {
+        queue::FailBoxLeftOpen(record, answer.closing);
+        clickFirstButton();
     }
 }
 
@@ -326,32 +374,12 @@ void Press(Key key) {
     if (dialog == nullptr) {
         return;
     }
-    switch (key) {
-        case Key::Enter:
-            PressKey(VK_RETURN);
-            break;
-        case Key::Escape:
-            PressKey(VK_ESCAPE);
-            break;
-        case Key::F1:
-            PressKey(VK_F1);
-            break;
-        case Key::AltF4:
-            PressAltKey(VK_F4);
-            break;
-        case Key::AltSpace:
-            PressAltKey(VK_SPACE);
-            break;
-        case Key::Space:
-            PressKey(VK_SPACE);
-            break;
-        case Key::Tab:
-            PressKey(VK_TAB);
-            break;
-        case Key::ShiftTab:
-            PressKeyWith(VK_SHIFT, VK_TAB);
-            break;
+    if (GetActiveWindow() != dialog) {
+        ADD_FAILURE() << "the dialog \"" << TextOf(dialog)
+                      << "\" is not the active window: the key does not reach it";
+        return;
     }
+    SendKey(key);
     Settle(dialog);
 }
 
@@ -371,6 +399,11 @@ int FocusedId() {
         focus = GetParent(focus);
     }
     return static_cast<short>(GetDlgCtrlID(focus));
+}
+
+bool Active() {
+    HWND dialog = Dialog();
+    return dialog != nullptr && GetActiveWindow() == dialog;
 }
 
 bool Running() {
