@@ -18,7 +18,10 @@
 # desktop's instead: the bus starts the services the machine has, the
 # accessibility bus (at-spi2-core) runs and is switched on as a screen reader
 # switches it on, and fcitx5 runs as the input method that Qt's programs use
-# (QT_IM_MODULE=fcitx).
+# (QT_IM_MODULE=fcitx). A test whose figures the input method's own heap
+# would blur (the soak tests: fcitx5's Qt module keeps a little of every
+# update it is sent) sets ORVELIN_DESKTOP_INPUT_METHOD=none and has the rest
+# of the desktop.
 #
 # Each process started here carries ORVELIN_TEST_SESSION, naming the folder
 # of the session, in its environment, and the services the bus starts inherit
@@ -32,6 +35,7 @@ fi
 command -v dbus-daemon >/dev/null ||
     { echo "on-session-bus: dbus-daemon is not installed (scripts/deps.sh installs it)" >&2; exit 1; }
 desktop=${ORVELIN_DESKTOP:-0}
+input_method=${ORVELIN_DESKTOP_INPUT_METHOD:-fcitx5}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvelin-bus.XXXXXX")
 bus_pid=
@@ -115,7 +119,8 @@ if [[ "$desktop" == 1 ]]; then
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null ||
         { echo "on-session-bus: the accessibility bus did not start (at-spi2-core)" >&2; exit 1; }
-
+fi
+if [[ "$desktop" == 1 && "$input_method" == fcitx5 ]]; then
     # Qt's programs find fcitx5 through its name on the bus; it takes the
     # name within a second or two, a minute on the slowest machine.
     fcitx5 --replace --keep </dev/null >"$work/fcitx5.log" 2>&1 &
