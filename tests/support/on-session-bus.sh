@@ -6,9 +6,9 @@
 # and on Xvfb (on-xvfb.sh comes here once its server runs). Without it a test
 # would take whatever the machine offers: a desktop's bus with its input
 # method and accessibility bus, a bus that D-Bus autolaunches for the test
-# (dbus-x11) and leaves running, or no bus at all; Qt talks to the bus while
-# the application object is built and on X11, so each of these takes it down
-# another path.
+# (dbus-x11) and leaves running, or no bus at all; Qt asks the bus for the
+# accessibility bus and for an input method, so each of these takes a test
+# down another path.
 #
 # The bus starts no services of the machine's: Qt's questions on it (for the
 # accessibility bus, a tray, a portal) are answered "no such service", the
@@ -22,10 +22,6 @@
 # would blur (the soak tests: fcitx5's Qt module keeps a little of every
 # update it is sent) sets ORVELIN_DESKTOP_INPUT_METHOD=none and has the rest
 # of the desktop.
-#
-# Each process started here carries ORVELIN_TEST_SESSION, naming the folder
-# of the session, in its environment, and the services the bus starts inherit
-# it: desktop.sh looks for any that outlived their test.
 set -euo pipefail
 
 if (($# == 0)); then
@@ -66,10 +62,10 @@ trap 'exit 143' TERM INT
 
 # What the session holds lives here, not in the user's folders: the bus's
 # socket, the accessibility bus's (under XDG_RUNTIME_DIR), the input method's
-# settings.
+# settings, Qt's; nor do the user's own settings reach the test.
 mkdir -m 700 "$work/runtime" "$work/config" "$work/data" "$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
-    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" ORVELIN_TEST_SESSION="$work"
+    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 # Whatever the surrounding session named: its buses, its input method, its
 # accessibility settings.
 unset DBUS_SESSION_BUS_ADDRESS DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE AT_SPI_BUS_ADDRESS \
