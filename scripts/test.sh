@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orvelin from scratch and runs every test: the test suite of the
 # normal build, then each check under scripts/checks/ (other builds and
-# other surroundings of the same code: Clang, other processors, fuzzers, other
+# other surroundings of the same code: Clang, other processors, a desktop
+# session (bus, accessibility bus, input method), fuzzers, other
 # Chinese fonts, the installed package, sanitizers, Wayland, and Windows
 # under Wine).
 # From scratch means a fresh configure of build/ and a clean build of it, so

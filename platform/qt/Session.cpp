@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -222,6 +223,12 @@ bool StartSession(const char* programPath, std::string&) {
 
 void EndSession() {
     FreeIcons();
+    // What was given to deleteLater in the last modal run waits for an event
+    // loop to delete it, and none runs after that run has ended; the
+    // application object drops the wait unserved and the objects are lost.
+    // Qt's own are among them: on a session bus, the object that starts the
+    // bus connection's delivery deletes itself so.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OpenedSession().reset();
 }
 

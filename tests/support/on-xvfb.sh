@@ -4,7 +4,8 @@
 # Runs a command on the xcb platform against an X server of its own (Xvfb),
 # with no window manager, and stops the server afterwards: every GUI test
 # runs once more this way (NAME_xcb), and so do the tests of what only X11
-# has, such as the selection that the middle button pastes. The server picks
+# has, such as the selection that the middle button pastes. The command runs
+# with a session bus of its own too (on-session-bus.sh). The server picks
 # a free display itself (-displayfd), so any number of these can run at once;
 # it takes only clients holding the cookie written here.
 set -euo pipefail
@@ -60,7 +61,6 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
 fi
 
-mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
-export DISPLAY=":$display" XAUTHORITY="$work/Xauthority" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-"$@"
+export DISPLAY=":$display" XAUTHORITY="$work/Xauthority" QT_QPA_PLATFORM=xcb
+"$(dirname "${BASH_SOURCE[0]}")/on-session-bus.sh" "$@"
