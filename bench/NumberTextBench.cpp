@@ -1,4 +1,4 @@
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

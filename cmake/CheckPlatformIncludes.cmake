@@ -1,9 +1,11 @@
 # The layering of the sources, checked by their includes:
 #  - the program (app/, dialogs/, model/, resources/) and the portable core
-#    (platform/*.h, platform/*.cpp) include no toolkit, no <windows.h> and no
-#    backend's header;
+#    (platform/Backend.h and platform/classes/, core/, shared/, start/)
+#    include no toolkit, no <windows.h> and no backend's header;
 #  - a backend (platform/qt/, platform/null/, platform/win32/) includes of the
-#    portable files only the interface and the helpers that are not classes.
+#    portable files only the interface (Backend.h), the helpers made for
+#    backends (shared/) and the vocabulary they share with the program
+#    (classes/WinTypes.h and the resources' data types and look-ups).
 #
 #   cmake -DROOT=<repository> -P CheckPlatformIncludes.cmake
 
@@ -14,25 +16,14 @@ if(NOT ROOT)
 endif()
 
 set(backends qt null win32)
-# What a backend may include of the portable core.
+# The portable folders, and what a backend may include of them.
+set(portable_folders classes core shared start)
 set(backend_may_include
     Backend.h
-    DesktopEntry.h
-    Diagnostics.h
-    DialogUnits.h
-    EditBoxKeys.h
-    EditBoxWord.h
-    EditMenu.h
-    IconImage.h
-    IconSize.h
-    MnemonicText.h
-    PlatformTexts.h
-    PushButton.h
-    ResourceData.h
-    Resources.h
-    SingleLineText.h
-    Utf8.h
-    WinTypes.h)
+    classes/ResourceData.h
+    classes/Resources.h
+    classes/WinTypes.h)
+set(backend_may_include_folders shared)
 
 set(violations "")
 
@@ -49,6 +40,10 @@ foreach(dir IN ITEMS app dialogs model resources)
 endforeach()
 file(GLOB found ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
 list(APPEND portable ${found})
+foreach(folder IN LISTS portable_folders)
+    file(GLOB_RECURSE found ${ROOT}/platform/${folder}/*.h ${ROOT}/platform/${folder}/*.cpp)
+    list(APPEND portable ${found})
+endforeach()
 foreach(file IN LISTS portable)
     includes_of(${file} lines)
     foreach(line IN LISTS lines)
@@ -68,8 +63,19 @@ foreach(backend IN LISTS backends)
     foreach(file IN LISTS files)
         includes_of(${file} lines)
         foreach(line IN LISTS lines)
-            if(line MATCHES "\"platform/([^/\"]+)\"")
-                if(NOT CMAKE_MATCH_1 IN_LIST backend_may_include)
+            # (CMake evaluates a parenthesised condition before the rest, so
+            # the match's groups are read in an if of their own.)
+            set(portable_folder "")
+            if(line MATCHES "\"platform/(([a-z]+)/)?([^/\"]+)\"")
+                set(included "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
+                set(folder "${CMAKE_MATCH_2}")
+                if(folder STREQUAL "" OR folder IN_LIST portable_folders)
+                    set(portable_folder "${folder}/")
+                endif()
+            endif()
+            if(portable_folder)
+                if(NOT included IN_LIST backend_may_include AND
+                   NOT folder IN_LIST backend_may_include_folders)
                     file(RELATIVE_PATH relative ${ROOT} ${file})
                     list(APPEND violations "${relative}: ${line} (a portable class header)")
                 endif()

@@ -4,10 +4,11 @@
 # backend folders. These build nothing the program links; they fail the build
 # where a file leans on something that only Linux has. Once for 64-bit
 # Windows, and once for 32-bit x86 with doubles on the x87 unit, whose
-# precision setting takes its own path (platform/FloatPrecision.h).
+# precision setting takes its own path (platform/start/FloatPrecision.h).
 set(portable_sources)
 set(portable_headers)
-foreach(folder IN ITEMS app dialogs model platform resources)
+foreach(folder IN ITEMS app dialogs model resources platform platform/classes platform/core
+                       platform/shared platform/start)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
          ${PROJECT_SOURCE_DIR}/${folder}/*.h)
@@ -28,7 +29,7 @@ endforeach()
 # the name at every use in a Win32 backend file and not in the portable code
 # that defines or calls it, so the two would no longer link.
 set(interface_names)
-foreach(header IN ITEMS platform/Backend.h platform/ResourceData.h)
+foreach(header IN ITEMS platform/Backend.h platform/classes/ResourceData.h)
     file(READ ${PROJECT_SOURCE_DIR}/${header} text)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
     string(REGEX REPLACE "//[^\n]*" "" text "${text}")

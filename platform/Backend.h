@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ResourceData.h"
+#include "platform/classes/ResourceData.h"
 
 namespace afx::backend {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 #include "platform/qt/Icon.h"
 #include "tools/OutputFile.h"
 #include "tools/ToolFailure.h"

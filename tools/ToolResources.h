@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 
 namespace tools {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 #include "tools/OutputFile.h"
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"

@@ -3,8 +3,8 @@
 // controls that are visible and enabled.
 
 #include "platform/Backend.h"
-#include "platform/PushButton.h"
 #include "platform/null/State.h"
+#include "platform/shared/PushButton.h"
 
 namespace afx::null {
 

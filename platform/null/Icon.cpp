@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "platform/Backend.h"
-#include "platform/IconImage.h"
-#include "platform/IconSize.h"
 #include "platform/null/State.h"
+#include "platform/shared/IconImage.h"
+#include "platform/shared/IconSize.h"
 
 namespace afx::backend {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
 
 struct afx::backend::Window {

@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <string_view>
 
-#include "platform/EditBoxKeys.h"
-#include "platform/EditBoxWord.h"
-#include "platform/EditMenu.h"
-#include "platform/SingleLineText.h"
+#include "platform/shared/EditBoxKeys.h"
+#include "platform/shared/EditBoxWord.h"
+#include "platform/shared/EditMenu.h"
+#include "platform/shared/SingleLineText.h"
 
 namespace afx::backend {
 

@@ -2,8 +2,8 @@
 
 #include <QFont>
 
-#include "platform/DialogUnits.h"
-#include "platform/ResourceData.h"
+#include "platform/classes/ResourceData.h"
+#include "platform/shared/DialogUnits.h"
 
 class QPaintDevice;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/IconImage.h"
+#include "platform/shared/IconImage.h"
 
 namespace afx::backend {
 

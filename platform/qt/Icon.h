@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/IconSize.h"
+#include "platform/shared/IconSize.h"
 
 namespace afx::backend {
 

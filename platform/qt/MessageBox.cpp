@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
 

@@ -14,9 +14,9 @@
 #include <unistd.h>
 
 #include "platform/Backend.h"
-#include "platform/DesktopEntry.h"
-#include "platform/Diagnostics.h"
 #include "platform/qt/Icon.h"
+#include "platform/shared/DesktopEntry.h"
+#include "platform/shared/Diagnostics.h"
 
 namespace afx::backend {
 

@@ -7,14 +7,14 @@
 #include <limits>
 #include <utility>
 
-#include "platform/DialogUnits.h"
-#include "platform/MnemonicText.h"
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
 #include "platform/qt/Icon.h"
 #include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
+#include "platform/shared/DialogUnits.h"
+#include "platform/shared/MnemonicText.h"
 
 namespace afx::backend {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/IconImage.h"
+#include "platform/shared/IconImage.h"
 #include "platform/win32/Window.h"
 
 namespace afx::backend {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/win32/Utf16.h"
 
 namespace afx::win32 {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ResourceData.h"
+#include "platform/classes/ResourceData.h"
 
 namespace afx::win32 {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Orvelin.h"
-#include "platform/AppModule.h"
+#include "platform/start/AppModule.h"
 #include "tests/support/GuiTest.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialog.h"
-#include "platform/Resources.h"
+#include "platform/classes/Dialog.h"
+#include "platform/classes/Resources.h"
 #include "tests/support/Driver.h"
 
 namespace behaviour {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataExchange.h"
-#include "platform/NumberText.h"
+#include "platform/classes/DataExchange.h"
+#include "platform/core/NumberText.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ResourceScope.h"

@@ -9,8 +9,8 @@
 
 #include "app/Orvelin.h"
 #include "app/Resource.h"
-#include "platform/AppModule.h"
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
+#include "platform/start/AppModule.h"
 #include "tests/support/Driver.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <QWindow>
 
 #include "app/Orvelin.h"
-#include "platform/DC.h"
+#include "platform/classes/DC.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/Answerer.h"
 #include "tests/support/GuiTest.h"

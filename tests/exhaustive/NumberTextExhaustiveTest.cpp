@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
 #include "model/TurnCount.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "tests/support/Answerer.h"
 #include "tests/support/Controls.h"
 

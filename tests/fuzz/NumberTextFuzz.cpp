@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 

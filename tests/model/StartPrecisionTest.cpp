@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FloatPrecision.h"
+#include "platform/start/FloatPrecision.h"
 
 namespace {
 

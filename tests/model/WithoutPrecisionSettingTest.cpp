@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FloatPrecision.h"
+#include "platform/start/FloatPrecision.h"
 #include "tests/model/FloatBits.h"
 #include "tests/model/NearMisses.h"
 #include "tests/model/TurnCountCases.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/DialogUnits.h"
+#include "platform/shared/DialogUnits.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ResourceScope.h"

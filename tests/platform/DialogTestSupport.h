@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Dialog.h"
-#include "platform/Resources.h"
+#include "platform/classes/Dialog.h"
+#include "platform/classes/Resources.h"
 
 namespace platformtest {
 

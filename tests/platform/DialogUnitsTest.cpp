@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/DialogUnits.h"
+#include "platform/shared/DialogUnits.h"
 
 namespace {
 

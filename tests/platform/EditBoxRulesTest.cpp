@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/EditBoxKeys.h"
-#include "platform/EditBoxWord.h"
-#include "platform/EditMenu.h"
-#include "platform/SingleLineText.h"
+#include "platform/shared/EditBoxKeys.h"
+#include "platform/shared/EditBoxWord.h"
+#include "platform/shared/EditMenu.h"
+#include "platform/shared/SingleLineText.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataExchange.h"
+#include "platform/classes/DataExchange.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ResourceScope.h"

@@ -1,7 +1,7 @@
 // Reading one image of the icon-resource format: the one rule by which every
 // backend takes an image, and its pixels.
 
-#include "platform/IconImage.h"
+#include "platform/shared/IconImage.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/IconImage.h"
-#include "platform/Resources.h"
-#include "platform/WinApp.h"
+#include "platform/classes/Resources.h"
+#include "platform/classes/WinApp.h"
 #include "platform/qt/Icon.h"
+#include "platform/shared/IconImage.h"
 #include "resources/ResourceTables.h"
 #include "tests/support/IconImageBytes.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialog.h"
-#include "platform/WinApp.h"
+#include "platform/classes/Dialog.h"
+#include "platform/classes/WinApp.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/Resource.h"
-#include "platform/Dialog.h"
-#include "platform/Resources.h"
+#include "platform/classes/Dialog.h"
+#include "platform/classes/Resources.h"
 #include "tests/support/ResourceScope.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // reference for correct rounding: random and long decimals, the texts at and
 // around the midpoints between floats, and the shortness of what is written.
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

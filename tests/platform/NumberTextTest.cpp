@@ -2,7 +2,7 @@
 // round trips and locale independence. The comparisons with MPFR are in
 // NumberTextMpfrTest.cpp, which needs MPFR and so is not built everywhere.
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <gtest/gtest.h>
 

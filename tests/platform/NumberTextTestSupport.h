@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace number_text_test {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/DialogKeys.h"
-#include "platform/EditBoxLabels.h"
-#include "platform/MessageBoxes.h"
-#include "platform/MnemonicText.h"
-#include "platform/SystemMenu.h"
+#include "platform/core/DialogKeys.h"
+#include "platform/core/EditBoxLabels.h"
+#include "platform/core/MessageBoxes.h"
+#include "platform/core/SystemMenu.h"
+#include "platform/shared/MnemonicText.h"
 
 namespace {
 

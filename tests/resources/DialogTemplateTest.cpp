@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <span>
 
 #include "app/Resource.h"
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/Resources.h"
+#include "platform/classes/Resources.h"
 #include "tests/resources/ResFile.h"
 
 namespace {

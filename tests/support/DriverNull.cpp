@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "platform/Backend.h"
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"

@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
-#include "platform/WindowTable.h"
+#include "platform/core/WindowTable.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Dialog.h"
+#include "platform/classes/Dialog.h"
 
 namespace testsupport {
 

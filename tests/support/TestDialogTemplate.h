@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "platform/ResourceData.h"
-#include "platform/WinTypes.h"
+#include "platform/classes/ResourceData.h"
+#include "platform/classes/WinTypes.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WinTypes.h"
+#include "platform/classes/WinTypes.h"
 #include "platform/win32/Utf16.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "app/Resource.h"
 #include "dialogs/OrvelinDlg.h"
-#include "platform/AppModule.h"
-#include "platform/DC.h"
-#include "platform/PlatformTexts.h"
-#include "platform/Resources.h"
-#include "platform/WinApp.h"
+#include "platform/classes/DC.h"
+#include "platform/classes/Resources.h"
+#include "platform/classes/WinApp.h"
+#include "platform/shared/PlatformTexts.h"
+#include "platform/start/AppModule.h"
 
 namespace program {
 

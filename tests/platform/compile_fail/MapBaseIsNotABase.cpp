@@ -2,8 +2,8 @@
 // the named map call their handlers on this class's objects, so an unrelated
 // class that has a map of its own must be refused.
 
-#include "platform/Dialog.h"
-#include "platform/WinApp.h"
+#include "platform/classes/Dialog.h"
+#include "platform/classes/WinApp.h"
 
 class CNamesAnUnrelatedBase : public CDialog {
 public:

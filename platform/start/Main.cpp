@@ -1,0 +1,10 @@
+// The process entry point of a program built on the platform. It is linked
+// with FloatPrecision.cpp, which sets the floating-point precision before
+// any static object is built.
+
+#include "platform/classes/Resources.h"
+#include "platform/start/AppModule.h"
+
+int main(int argc, char** argv) {
+    return afx::RunProgram(&g_programResources, argc, argv);
+}
