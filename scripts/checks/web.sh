@@ -4,14 +4,20 @@
 # tables and the resources; then the model's results for a million generated
 # designs, which must match those of an x86-64 Linux build line for line, as
 # scripts/checks/cross.sh checks the other processors (the same NaN bits
-# too: the engines on x86 pass on x86's default NaN). Builds into build-web
-# and build-web/linux-reference.
+# too: the engines on x86 pass on x86's default NaN). Then it builds the site
+# (scripts/build-web.sh) and runs it in Debian's chromium, headless, with
+# trusted input (tests/web/site_test.py): the page, the names, the layout in
+# dialog units against the templates, typing, keys, prompts, the About box,
+# the endings and opening again, and opening with no network. Builds into
+# build-web (the site in build-web/site, this machine's tools in
+# build-web/host) and build-web/linux-reference.
 #
 # Usage: scripts/checks/web.sh [repo root]
 set -euo pipefail
 root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
 
-"$root/scripts/deps.sh" emscripten node-acorn nodejs diffutils
+"$root/scripts/deps.sh" emscripten node-acorn nodejs diffutils chromium chromium-driver \
+    python3-selenium python3-fonttools fonts-arphic-uming
 
 dir="$root/build-web"
 reference="$dir/linux-reference"
@@ -53,6 +59,22 @@ if ! cmp -s <("${linux_dump[@]}") <("${web_dump[@]}"); then
     echo "   first differences (Linux <, web >): V f B K OD ID H -> T"
     diff <("${linux_dump[@]}") <("${web_dump[@]}") | head -n 20 || true
     failed "results differ from x86-64 Linux"
+fi
+
+echo "-- web: the site in chromium"
+if ! "$root/scripts/build-web.sh" >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the site's build"
+fi
+if ! { cmake --build "$dir/host" --parallel "$jobs" --target dialog_template_rects &&
+    "$dir/host/tools/dialog_template_rects" >"$dir/templates.json"; } >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the templates for the site's test"
+fi
+if ! /usr/bin/python3 "$root/tests/web/site_test.py" "$dir/site" "$dir/templates.json" \
+    >>"$log" 2>&1; then
+    sed -n '/^=====/,$p' "$log" | tail -n 60
+    failed "the site in chromium"
 fi
 
 echo "== web: passed ($((SECONDS - started)) s)"

@@ -8,7 +8,7 @@ The characters are every one in the text files (the program's resources and
 the page), printable ASCII, the full-width forms an input method types
 for numbers, and the ideographic space. The Arphic Public License asks that a
 modified font say how and when it was changed: the font's description
-(name 10) says so.
+(name 10) says so. The line metrics are changed too: see below.
 """
 import datetime
 import sys
@@ -37,9 +37,19 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters(text_paths))
     subsetter.subset(font)
+    # The template was drawn for a face whose line is one em high (SimSun's
+    # is): the ascent and descent are scaled to add up to one em, so that the
+    # dialog units measured from this face are the desktop's.
+    em = font["head"].unitsPerEm
+    hhea, os2 = font["hhea"], font["OS/2"]
+    ascent = round(em * hhea.ascent / (hhea.ascent - hhea.descent))
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, ascent - em, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, ascent - em, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, em - ascent
     when = datetime.date.today().isoformat()
     notice = (f"Modified {when} by the Orvelin site's build: cut down to the characters "
-              "Orvelin shows and reads, hinting removed, converted to WOFF.")
+              "Orvelin shows and reads, hinting removed, ascent and descent scaled to add up "
+              "to one em, converted to WOFF.")
     font["name"].setName(notice, 10, 3, 1, 0x409)
     font["name"].setName(notice, 10, 1, 0, 0)
     font.flavor = "woff"
