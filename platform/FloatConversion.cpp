@@ -8,6 +8,9 @@
 // {fmt} is used header-only: the one function below is all the program takes
 // from it, and no build then needs a compiled {fmt} for its target.
 #define FMT_HEADER_ONLY
+// No locale: the number text is the same in every locale, and the browser's
+// build would carry the whole of the C++ locale machinery for nothing.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
