@@ -5,7 +5,8 @@
 //
 // One object per template (the main dialog, 102, and the About box, 100):
 // its caption and size in dialog units, and each control's identifier,
-// class, rectangle in dialog units, and whether it is a tab stop or an icon.
+// class, rectangle in dialog units, whether it is a tab stop or an icon, and
+// its template text.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,23 @@
 #include "platform/WinTypes.h"
 
 namespace {
+
+std::string Quoted(const char* text) {
+    std::string quoted = "\"";
+    for (const char* c = text ? text : ""; *c != 0; ++c) {
+        if (*c == '"' || *c == '\\') {
+            quoted += '\\';
+        }
+        if (static_cast<unsigned char>(*c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", *c);
+            quoted += escaped;
+            continue;
+        }
+        quoted += *c;
+    }
+    return quoted + '"';
+}
 
 void WriteTemplate(unsigned id, bool last) {
     const DialogTemplate* dialog = AfxFindDialogTemplate(&g_programResources, id);
@@ -34,9 +52,10 @@ void WriteTemplate(unsigned id, bool last) {
                              (item.style & WS_VISIBLE) != 0 && (item.style & WS_DISABLED) == 0;
         std::printf(
             "    {\"index\": %zu, \"id\": %d, \"kind\": \"%s\", \"x\": %d, \"y\": %d, \"cx\": %d, "
-            "\"cy\": %d, \"icon\": %s, \"tabStop\": %s}%s\n",
+            "\"cy\": %d, \"icon\": %s, \"tabStop\": %s, \"text\": %s}%s\n",
             i, item.id, kind, item.x, item.y, item.cx, item.cy, icon ? "true" : "false",
-            tabStop ? "true" : "false", i + 1 < dialog->items.size() ? "," : "");
+            tabStop ? "true" : "false", Quoted(item.text).c_str(),
+            i + 1 < dialog->items.size() ? "," : "");
     }
     std::printf("  ]}%s\n", last ? "" : ",");
 }
