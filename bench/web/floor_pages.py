@@ -8,8 +8,9 @@ floor-static.html shows the same 23 controls at the same places as the site,
 in the site's face and style sheet, with no wasm; floor-module.html is that
 page instantiating an empty module (empty.js). Both show their dialog once
 the face is loaded, as the site does, and mark its first paint as page.js
-does. The places are the template's in the dialog units of the site's face
-(6 x 12 pixels; tests/web/site_test.py checks the site's layout).
+does, and preload what the site preloads. The places are the template's in
+the dialog units of the site's face (6 x 12 pixels; tests/web/site_test.py
+checks the site's layout).
 """
 import html
 import json
@@ -40,14 +41,19 @@ def page(template, texts, with_module):
             controls.append(f'<div class="static" style="{style}">{html.escape(text)}</div>')
     start = "ready.then(show);"
     module = ""
+    preload = ""
     if with_module:
         start = ("const runtime = new Promise((r) => { window.Module = "
                  "{ onRuntimeInitialized: r }; });\nPromise.all([ready, runtime]).then(show);")
         module = '<script src="empty.js"></script>\n'
+        preload = ('<link rel="preload" href="empty.wasm" as="fetch" type="application/wasm" '
+                   'crossorigin>\n<link rel="preload" href="empty.js" as="script">\n')
     return f"""<!doctype html>
 <html lang="zh-CN">
 <head><meta charset="utf-8"><title>Orvelin</title>
-<link rel="stylesheet" href="orvelin.css"></head>
+<link rel="stylesheet" href="orvelin.css">
+<link rel="preload" href="orvelin-song.woff" as="font" type="font/woff" crossorigin>
+{preload}</head>
 <body><main id="desk"><dialog class="orvelin-dialog" role="dialog" aria-label="Orvelin"
 style="font: 12px 'Orvelin Song', 'SimSun', '宋体', serif">
 <div class="caption"><img class="caption-icon" src="icon-16.png" alt="">
