@@ -128,6 +128,14 @@ class Site:
         self.chord(Keys.CONTROL, "a")
         self.keys(text)
 
+    def calculate(self, design):
+        """Types the design's texts into their boxes and presses Calculate,
+        which must give the turns of the README's example."""
+        for name, text in design:
+            self.type_into(name, text)
+        self.control(CALCULATE).click()
+        self.wait("the turns 77.5", lambda: self.box("匝数T").get_attribute("value") == "77.5")
+
     def wait_message(self, text, whole=True):
         def shown():
             message = self.js("const b = document.querySelector('dialog[role=alertdialog]');"
@@ -226,18 +234,11 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(rects[:2], [480, 300])
 
     def test_typing_a_design_and_pressing_calculate(self):
-        s = self.site
-        for name, text in DESIGN:
-            s.type_into(name, text)
-        s.control(CALCULATE).click()
-        s.wait("the turns 77.5", lambda: s.box("匝数T").get_attribute("value") == "77.5")
+        self.site.calculate(DESIGN)
 
     def test_full_width_digits_read_as_their_ascii_twins(self):
         s = self.site
-        for name, text in DESIGN:
-            s.type_into(name, {"310": "３１０", "50": "５０"}.get(text, text))
-        s.control(CALCULATE).click()
-        s.wait("the turns 77.5", lambda: s.box("匝数T").get_attribute("value") == "77.5")
+        s.calculate([(name, {"310": "３１０", "50": "５０"}.get(text, text)) for name, text in DESIGN])
         self.assertEqual(s.box("输入电压V").get_attribute("value"), "310")
 
     def test_paste_goes_in_cut_at_its_first_line_break(self):
@@ -282,10 +283,7 @@ class SiteTest(unittest.TestCase):
 
     def test_a_bad_box_is_prompted_for_and_selected(self):
         s = self.site
-        for name, text in DESIGN:
-            s.type_into(name, text)
-        s.control(CALCULATE).click()
-        s.wait("the turns 77.5", lambda: s.box("匝数T").get_attribute("value") == "77.5")
+        s.calculate(DESIGN)
         s.type_into("工作频率KHZ", "5O")
         s.type_into("磁环高度mm", "x")
         s.control(CALCULATE).click()
