@@ -20,13 +20,17 @@ set(backend_may_include
     DesktopEntry.h
     Diagnostics.h
     DialogUnits.h
+    EditBoxKeys.h
+    EditBoxWord.h
     EditMenu.h
+    IconImage.h
     IconSize.h
     MnemonicText.h
     PlatformTexts.h
     ResourceData.h
     Resources.h
     SingleLineText.h
+    Utf8.h
     WinTypes.h)
 
 set(violations "")

@@ -184,6 +184,11 @@ void FocusControl(Window* control);
 Window* FocusedControl(Window* dialog);
 // Selects the whole text of an edit box.
 void SelectAllText(Window* edit);
+// An icon control (a static of the icon style) shows the icon's image of
+// IconSize() pixels, or the closest; nothing for a null icon. Portable code
+// gives each icon control its icon during the delivery of Init, before the
+// dialog's own initialisation.
+void SetControlIcon(Window* control, Icon* icon);
 // Names a control for assistive technology, by the static text that labels it
 // (label may be null where the backend has no use for it).
 void SetAccessibleName(Window* control, std::string_view name, Window* label);
@@ -234,10 +239,13 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
 // Icons and painting.
 
 // Makes an icon from the images of an icon group, each in the icon-resource
-// format, in the group's order. Null when no image can be decoded. The icon
-// lives until EndSession.
+// format, in the group's order: of those that ReadIconImage (IconImage.h)
+// takes, and only those. Null when it takes none. The icon lives until
+// EndSession.
 Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images);
-// The window system's icon size in pixels (the big icon's).
+// The window system's icon size in pixels (the big icon's): the size at
+// which PaintIcon draws and an icon control shows an icon, and the size that
+// portable code reports for SM_CXICON and SM_CYICON.
 int IconSize();
 
 // Opens the painting of a window. Inside the delivery of Paint for this

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Backend.h"
-#include "platform/IconSize.h"
 #include "platform/Wnd.h"
 
 namespace {
@@ -73,7 +72,7 @@ int GetSystemMetrics(int nIndex) {
     switch (nIndex) {
         case SM_CXICON:
         case SM_CYICON:
-            return afx::kIconSize;
+            return afx::backend::IconSize();
         default:
             return 0;
     }

@@ -54,6 +54,6 @@ protected:
     HWND m_hWnd;
 };
 
-// Fixed values of this platform, never asked of the window system: the icon
-// size (afx::kIconSize) for SM_CXICON and SM_CYICON, 0 for any other index.
+// The size at which the backend draws an icon for SM_CXICON and SM_CYICON,
+// so that what is centred by it is drawn at it; 0 for any other index.
 int GetSystemMetrics(int nIndex);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/Utf8.h"
+
 namespace afx {
 
 namespace {
@@ -38,44 +40,11 @@ struct Symbol {
     char ascii = 0;  // the ASCII twin of a digit or letter
 };
 
-// Decodes the UTF-8 sequence at text[at]; returns its length, or 0 when it
-// is not well formed (overlong, surrogate, truncated or out of range).
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) noexcept {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
 // Besides ASCII, the full-width forms that a Chinese input method types
-// stand for their ASCII twins. Only ASCII letters make up the words inf,
-// infinity and nan; the full-width e is an exponent mark and nothing else.
+// stand for their ASCII twins; with Chinese punctuation on, it types the
+// ideographic full stop for the point, which a number has no other use for.
+// Only ASCII letters make up the words inf, infinity and nan; the full-width
+// e is an exponent mark and nothing else.
 Symbol Classify(char32_t c) noexcept {
     if (c >= U'0' && c <= U'9') {
         return {Kind::kDigit, static_cast<char>(c)};
@@ -89,6 +58,7 @@ Symbol Classify(char32_t c) noexcept {
     switch (c) {
         case U'.':
         case U'．':
+        case U'。':
             return {Kind::kPoint};
         case U'+':
         case U'＋':

@@ -12,7 +12,8 @@ namespace afx {
 // binary32, ties to even. The number is a decimal with an optional sign,
 // point and exponent, or inf, infinity or nan in any case, with blanks
 // (space, tab, U+3000) around it; full-width digits, point, signs and e
-// count as their ASCII twins. Returns false and leaves value untouched when
+// count as their ASCII twins, and the ideographic full stop U+3002 as the
+// point. Returns false and leaves value untouched when
 // the text is anything else. Takes time linear in the text and never
 // allocates.
 bool ParseFloat(std::string_view text, float& value) noexcept;

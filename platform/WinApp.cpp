@@ -1,13 +1,11 @@
 #include "platform/WinApp.h"
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Diagnostics.h"
+#include "platform/LoadedIcons.h"
 #include "platform/MainWindowRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlatformTexts.h"
@@ -23,20 +21,6 @@ bool g_mainWindowFailed = false;
 // While CWinApp::Run runs the event loop, which the main window's end quits.
 bool g_eventLoopRunning = false;
 
-// Like the window system's shared icons, a loaded icon lives as long as the
-// session and loading it again gives the same handle.
-std::map<std::pair<HINSTANCE, UINT>, HICON>& LoadedIcons() {
-    static std::map<std::pair<HINSTANCE, UINT>, HICON> loaded;
-    return loaded;
-}
-
-HICON CreateIconFromGroup(HINSTANCE module, UINT id) {
-    if (AfxFindIconGroup(module, id) == nullptr) {
-        return nullptr;
-    }
-    return afx::backend::CreateIcon(AfxIconGroupImages(module, id));
-}
-
 // The window system's session for one run of AfxWinMain; the icons made in
 // it go with it.
 class SessionScope {
@@ -44,7 +28,7 @@ public:
     SessionScope() = default;
     ~SessionScope() {
         afx::backend::EndSession();
-        LoadedIcons().clear();
+        afx::ForgetLoadedIcons();
     }
     SessionScope(const SessionScope&) = delete;
     SessionScope& operator=(const SessionScope&) = delete;
@@ -125,16 +109,7 @@ int CWinApp::Run() {
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
-    const HINSTANCE module = AfxGetResourceHandle();
-    const auto key = std::make_pair(module, nIDResource);
-    if (const auto found = LoadedIcons().find(key); found != LoadedIcons().end()) {
-        return found->second;
-    }
-    const HICON icon = CreateIconFromGroup(module, nIDResource);
-    if (icon != nullptr) {
-        LoadedIcons().emplace(key, icon);
-    }
-    return icon;
+    return afx::LoadedIcon(AfxGetResourceHandle(), nIDResource);
 }
 
 BOOL CWinApp::Enable3dControls() {

@@ -4,6 +4,7 @@
 #include "platform/Backend.h"
 #include "platform/DialogKeys.h"
 #include "platform/EditBoxLabels.h"
+#include "platform/LoadedIcons.h"
 #include "platform/MainWindowRecord.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowTable.h"
@@ -28,9 +29,16 @@ std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
     creation->object->m_hWnd = window;
     for (std::size_t i = 0; i < dialogTemplate.items.size(); ++i) {
         if (backend::Window* control = backend::ControlAt(window, i)) {
+            const DialogItemTemplate& item = dialogTemplate.items[i];
             WindowRecord& controlRecord = AddWindowRecord(control);
             controlRecord.dialog = window;
-            controlRecord.item = &dialogTemplate.items[i];
+            controlRecord.item = &item;
+            // As the dialog manager loads an icon control's icon, by the
+            // ordinal of its title, from the module of the template.
+            if (item.windowClass == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON) {
+                backend::SetControlIcon(control,
+                                        LoadedIcon(AfxGetResourceHandle(), item.titleOrdinal));
+            }
         }
     }
     NameEditBoxesByLabels(window, dialogTemplate);

@@ -20,5 +20,17 @@ case "${1:-}" in
         ;;
 esac
 "$root/scripts/deps.sh"
-cmake "${fresh[@]}" -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+# CMake's report of what it found (and of the optional packages of Qt's own
+# that it did not) is kept in a log, shown in full only when configuring
+# fails; the build shows its progress, and a failing step's errors in full.
+mkdir -p "$root/build"
+log="$root/build/configure.log"
+echo "Configuring build/ (log: build/configure.log)"
+if ! cmake "${fresh[@]}" -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "build: configuring failed (build/configure.log)" >&2
+    exit 1
+fi
+echo "Building build/"
 cmake --build "$root/build" "${clean[@]}" --parallel "$(nproc)"

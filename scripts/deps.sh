@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev xvfb xauth
+    qt6-base-dev qt6-qpa-plugins libgl-dev xvfb xauth x11-utils
     fonts-arphic-uming
     libfast-float-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,7 +28,17 @@ if ((EUID != 0)); then
 fi
 echo "Installing: ${missing[*]}"
 # Another install may be running (a desktop's updater, a parallel build):
-# wait for it rather than fail.
+# wait for it rather than fail. apt's own report is shown only when it fails.
 lock=(-o DPkg::Lock::Timeout=900)
-"${sudo[@]}" apt-get "${lock[@]}" update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
+log=$(mktemp "${TMPDIR:-/tmp}/orvelin-deps.XXXXXX")
+trap 'rm -f "$log"' EXIT
+if ! {
+    "${sudo[@]}" apt-get "${lock[@]}" update -q &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -q \
+            --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "deps: installing ${missing[*]} failed" >&2
+    exit 1
+fi
+echo "Installed: ${missing[*]}"

@@ -183,6 +183,8 @@ void SetClientSize(Window* dialog, Size size);
 
 // The images an icon was made from: their width and height in pixels.
 std::vector<Size> ImageSizes(Icon* icon);
+// The size of the image that an icon control shows; 0 x 0 for none.
+Size ShownIconImage(Window* control);
 
 // ---------------------------------------------------------------------------
 // Events a user's actions cause, delivered as the window system would. Each

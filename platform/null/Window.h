@@ -22,6 +22,7 @@ struct afx::backend::Window {
     null::Selection selection;
     std::string accessibleName;
     Window* label = nullptr;
+    Icon* icon = nullptr;  // an icon control's
 
     // Dialogs only.
     Window* owner = nullptr;

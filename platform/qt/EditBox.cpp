@@ -1,5 +1,6 @@
 #include "platform/qt/EditBox.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <string_view>
 
+#include "platform/EditBoxKeys.h"
+#include "platform/EditBoxWord.h"
 #include "platform/EditMenu.h"
 #include "platform/SingleLineText.h"
 
@@ -111,6 +114,17 @@ QMenu* EditBox::CreateContextMenu() {
     return menu;
 }
 
+// The keyboard's way to the menu: it opens at the cursor, once (the Menu key
+// may have opened it through the window system already).
+void EditBox::ShowContextMenuAtCursor() {
+    if (QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QApplication::sendEvent(this, &event);
+}
+
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -118,7 +132,63 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+namespace {
+
+EditKeyPress EditKeyPressOf(const QKeyEvent& event) {
+    EditKeyPress press;
+    switch (event.key()) {
+        case Qt::Key_Z:
+            press.key = EditKey::Z;
+            break;
+        case Qt::Key_Y:
+            press.key = EditKey::Y;
+            break;
+        case Qt::Key_Backspace:
+            press.key = EditKey::Backspace;
+            break;
+        case Qt::Key_F10:
+            press.key = EditKey::F10;
+            break;
+        case Qt::Key_Menu:
+            press.key = EditKey::Menu;
+            break;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    press.shift = modifiers.testFlag(Qt::ShiftModifier);
+    press.control = modifiers.testFlag(Qt::ControlModifier);
+    press.alt = modifiers.testFlag(Qt::AltModifier);
+    return press;
+}
+
+}  // namespace
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
+    switch (ActionOfEditKey(EditKeyPressOf(*event))) {
+        case EditKeyAction::Own:
+            break;
+        case EditKeyAction::Undo:
+            if (!isReadOnly()) {
+                undo();
+            }
+            event->accept();
+            return;
+        case EditKeyAction::Redo:
+            if (!isReadOnly()) {
+                redo();
+            }
+            event->accept();
+            return;
+        case EditKeyAction::ContextMenu:
+            ShowContextMenuAtCursor();
+            event->accept();
+            return;
+        case EditKeyAction::Nothing:
+            // Not the box's: the dialog may have a use for it.
+            event->ignore();
+            return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         // Under the X11 key bindings Ctrl+Shift+Insert pastes the selection.
         const bool selection = event->key() == Qt::Key_Insert &&
@@ -140,6 +210,23 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+// QLineEdit breaks words at a point or a sign as well; a number is one
+// word. Its own handling stays for the rest (the triple click it starts).
+void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || echoMode() != QLineEdit::Normal) {
+        return;
+    }
+    const QString shown = text();
+    const QStringView view(shown);
+    const std::u16string_view units(view.utf16(), static_cast<std::size_t>(view.size()));
+    const int at = cursorPositionAt(event->position().toPoint());
+    const TextRange word = WordAt(units, static_cast<std::size_t>(at < 0 ? 0 : at));
+    if (word.end > word.start) {
+        setSelection(static_cast<int>(word.start), static_cast<int>(word.end - word.start));
+    }
 }
 
 // QLineEdit's drop places the cursor, inserts and selects what it inserted,

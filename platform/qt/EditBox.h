@@ -17,7 +17,9 @@ QString SingleLineText(const QString& text);
 // Every way text comes in (keyboard paste, the menu's paste, the middle
 // button's paste of the selection, a drop, an input method's commit) goes in
 // cut at its first line break; the program sets its text through
-// SingleLineText. Typing is QLineEdit's own.
+// SingleLineText. Typing is QLineEdit's own, but for the platform's keys
+// (platform/EditBoxKeys.h); a double-click selects the whole number
+// (platform/EditBoxWord.h).
 class EditBox : public QLineEdit {
 public:
     explicit EditBox(QWidget* parent);
@@ -33,12 +35,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void DeleteSelection();
+    void ShowContextMenuAtCursor();
     void EndUndoStep();
 };
 

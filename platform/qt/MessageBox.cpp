@@ -5,6 +5,7 @@
 
 #include "platform/PlatformTexts.h"
 #include "platform/WinTypes.h"
+#include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/SystemKeys.h"
 #include "platform/qt/Window.h"
 
@@ -73,6 +74,7 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
         MessageBoxWindow box(QtIconOf(icon), FromUtf8(caption), FromUtf8(text),
                              QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
+        KeepNormalState(&box);
         QPushButton* ok = box.addButton(FromUtf8(okText), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);

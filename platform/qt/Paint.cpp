@@ -37,7 +37,7 @@ bool PaintIcon(PaintContext* context, int x, int y, Icon* icon) {
         return false;
     }
     if (context->painter.isActive()) {
-        context->painter.drawImage(QPoint(x, y), IconImage(icon, kIconSize));
+        context->painter.drawImage(QPoint(x, y), IconImage(icon, IconSize()));
     }
     return true;
 }

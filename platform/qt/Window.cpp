@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "platform/DialogUnits.h"
-#include "platform/IconSize.h"
 #include "platform/MnemonicText.h"
 #include "platform/WinTypes.h"
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Font.h"
 #include "platform/qt/Icon.h"
+#include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
 
 namespace afx::backend {
@@ -88,8 +88,7 @@ QWidget* CreateStatic(const DialogItemTemplate& item, QWidget* parent) {
     label->setContentsMargins(0, 0, 0, 0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if ((item.style & SS_TYPEMASK) == SS_ICON) {
-        label->setPixmap(QPixmap::fromImage(StaticIconImage(item.titleOrdinal, kIconSize)));
-        return label;
+        return label;  // its picture comes with SetControlIcon
     }
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -125,6 +124,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     auto* window = new DialogWindow(handle.get(), owner ? owner->widget.data() : nullptr);
     handle->widget = window;
     window->setWindowFlags(FlagsOf(dialogTemplate.style));
+    KeepNormalState(window);
     window->setWindowTitle(QString::fromUtf8(dialogTemplate.caption ? dialogTemplate.caption : ""));
     const QFont font = DialogFont(dialogTemplate, *window);
     window->setFont(font);
@@ -152,7 +152,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
         }
         QRect rect = PixelRect(item, base);
         if (item.windowClass == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON) {
-            rect.setSize({kIconSize, kIconSize});  // an icon control takes the icon's size
+            rect.setSize({IconSize(), IconSize()});  // an icon control takes the icon's size
         }
         widget->setGeometry(rect);
         widget->setEnabled((item.style & WS_DISABLED) == 0);
@@ -281,6 +281,15 @@ void SetAccessibleName(Window* control, std::string_view name, Window* label) {
         if (auto* text = qobject_cast<QLabel*>(label->widget.data())) {
             text->setBuddy(control->widget);
         }
+    }
+}
+
+void SetControlIcon(Window* control, Icon* icon) {
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control->widget.data())) {
+        label->setPixmap(QPixmap::fromImage(IconImage(icon, IconSize())));
     }
 }
 

@@ -1,20 +1,54 @@
-// Icons and painting. The page shows the program's icon from the images the
-// site's build made from the icon resource (the page's icon, the caption's
-// and the icon controls'); a dialog in a page is never minimized, so there is
-// nothing the program paints itself.
+// Icons and painting. An icon control shows its icon's image, drawn by the
+// page from the pixels given here. The page's own icon and its captions' are
+// the images the site's build made from the icon resource. A dialog in a
+// page is never minimized, so there is nothing the program paints itself.
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/IconSize.h"
+#include "platform/web/Page.h"
 #include "platform/web/Window.h"
 
 namespace afx::backend {
 
 Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images) {
-    if (images.empty()) {
+    auto icon = std::make_unique<Icon>();
+    for (const std::span<const std::uint8_t> bytes : images) {
+        if (std::optional<IconImage> image = ReadIconImage(bytes)) {
+            icon->images.push_back(*image);
+        }
+    }
+    if (icon->images.empty()) {
         return nullptr;
     }
     static std::vector<std::unique_ptr<Icon>> icons;
-    icons.push_back(std::make_unique<Icon>(Icon{static_cast<int>(images.size())}));
+    icons.push_back(std::move(icon));
     return icons.back().get();
+}
+
+void SetControlIcon(Window* control, Icon* icon) {
+    if (control == nullptr) {
+        return;
+    }
+    const IconImage* image =
+        icon ? ClosestToSize(std::span<const IconImage>(icon->images), kIconSize,
+                             [](const IconImage& candidate) { return candidate.width; })
+             : nullptr;
+    if (image == nullptr) {
+        web::SetElementImage(control->handle, {}, 0, 0);
+        return;
+    }
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(image->width) *
+                   static_cast<std::size_t>(image->height));
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            pixels.push_back(image->Pixel(x, y));
+        }
+    }
+    web::SetElementImage(control->handle, pixels, image->width, image->height);
 }
 
 int IconSize() {

@@ -52,6 +52,13 @@ EM_JS(void, orvelin_name_element, (int element, const char* name, int nameLength
     OrvelinPage.nameElement(element, UTF8ToString(name, nameLength));
 });
 
+EM_JS(void, orvelin_set_element_image, (int element, const std::uint32_t* pixels, int width,
+                                         int height), {
+    OrvelinPage.setElementImage(element, HEAPU32.subarray(pixels >> 2,
+                                                          (pixels >> 2) + width * height),
+                                width, height);
+});
+
 EM_JS(void, orvelin_show_dialog, (int dialog, int owner), { OrvelinPage.showDialog(dialog, owner); });
 EM_JS(void, orvelin_hide_dialog, (int dialog), { OrvelinPage.hideDialog(dialog); });
 
@@ -141,6 +148,11 @@ void SelectElementText(int element) {
 
 void NameElement(int element, std::string_view name) {
     orvelin_name_element(element, name.data(), Length(name));
+}
+
+void SetElementImage(int element, std::span<const std::uint32_t> pixels, int width, int height) {
+    orvelin_set_element_image(element, pixels.data(), pixels.empty() ? 0 : width,
+                              pixels.empty() ? 0 : height);
 }
 
 void ShowDialogElement(int dialog, int owner) {

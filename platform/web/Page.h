@@ -5,6 +5,7 @@
 // Texts cross as UTF-8.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ void FocusElement(int element);
 int FocusedElement(int dialog);
 void SelectElementText(int element);
 void NameElement(int element, std::string_view name);
+// Shows an image (0xAARRGGBB pixels, top row first) in an icon control, or
+// none for no pixels.
+void SetElementImage(int element, std::span<const std::uint32_t> pixels, int width, int height);
 
 // A dialog shown modal over its owner (which then takes no input), or alone.
 void ShowDialogElement(int dialog, int owner);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/IconImage.h"
 
 namespace afx::backend {
 
@@ -28,7 +29,7 @@ struct Window {
 };
 
 struct Icon {
-    int images = 0;
+    std::vector<IconImage> images;  // those of the group that could be read
 };
 
 struct PaintContext {

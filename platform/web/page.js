@@ -197,7 +197,6 @@ const OrvelinPage = (() => {
                                                                   event.dataTransfer));
         } else if (kind === kIcon) {
             control = document.createElement("img");
-            control.src = "icon-32.png";
             control.alt = "";
         } else {
             control = document.createElement("div");
@@ -302,6 +301,31 @@ const OrvelinPage = (() => {
         if (element) {
             element.setAttribute("aria-label", name);
         }
+    }
+
+    // 0xAARRGGBB pixels, top row first; none leaves the control empty.
+    function setElementImage(handle, pixels, width, height) {
+        const image = elements.get(handle);
+        if (!(image instanceof HTMLImageElement)) {
+            return;
+        }
+        if (width === 0 || height === 0) {
+            image.removeAttribute("src");
+            return;
+        }
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext("2d");
+        const data = context.createImageData(width, height);
+        pixels.forEach((pixel, i) => {
+            data.data[4 * i] = (pixel >>> 16) & 0xff;
+            data.data[4 * i + 1] = (pixel >>> 8) & 0xff;
+            data.data[4 * i + 2] = pixel & 0xff;
+            data.data[4 * i + 3] = pixel >>> 24;
+        });
+        context.putImageData(data, 0, 0);
+        image.src = canvas.toDataURL();
     }
 
     function showDialog(handle, ownerHandle) {
@@ -485,7 +509,7 @@ const OrvelinPage = (() => {
     return {
         measureFont, createDialog, createControl, removeDialog, elementText,
         setElementText, focusElement, focusedElement, selectElementText, nameElement,
-        showDialog, hideDialog, nextEvent, showMenu, showMessage, programEnded,
+        setElementImage, showDialog, hideDialog, nextEvent, showMenu, showMessage, programEnded,
     };
 })();
 

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/win32/Icon.h"
 #include "platform/win32/InMemoryTemplate.h"
 #include "platform/win32/Window.h"
 
@@ -76,14 +75,6 @@ void AdoptControls(Window* dialog, const DialogTemplate& dialogTemplate) {
             // and cuts it silently: a long paste would be read as another
             // number. The box holds whatever it is given.
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-        } else if (item.windowClass == kStaticClassOrdinal &&
-                   (item.style & SS_TYPEMASK) == SS_ICON &&
-                   SendMessageW(child, STM_GETICON, 0, 0) == 0) {
-            // A module without compiled resources (a test's) has no icon to
-            // load by the ordinal: the picture comes from the resource tables.
-            if (HICON icon = IconHandle(ProgramIcon(item.titleOrdinal), IconSize())) {
-                SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-            }
         }
         dialog->controls.push_back(std::move(control));
     }

@@ -20,10 +20,6 @@ struct Icon {
 // for a null icon.
 HICON IconHandle(const Icon* icon, int width);
 
-// The icon of the program's icon group with this identifier, as an icon
-// control shows it; made once, null when there is no such group.
-Icon* ProgramIcon(std::uint16_t groupId);
-
 // Destroys every icon that CreateIcon made.
 void FreeIcons();
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package, end to end: builds it from scratch into build-pkg/,
 # checks what it holds (with its copyright file, in Debian's machine-readable
-# format) and validates its desktop entry and AppStream metadata (with no
+# format, its changelog and its manual pages), has lintian check it (an
+# error, or a warning that no override shipped in the package justifies,
+# fails) and validates its desktop entry and AppStream metadata (with no
 # remark at all on the description),
 # installs it with apt, starts the installed program on a virtual X server on
 # the X11 platform (not offscreen), waits until its window is mapped, presses
@@ -20,7 +22,7 @@ caption=Orvelin
 map_timeout=30   # seconds for the window to be mapped
 exit_timeout=10  # seconds for the program to end after Escape
 
-"$root/scripts/deps.sh" xvfb desktop-file-utils appstream x11-utils xdotool dpkg-dev
+"$root/scripts/deps.sh" xvfb desktop-file-utils appstream x11-utils xdotool dpkg-dev lintian man-db
 
 sudo=()
 if ((EUID != 0)); then
@@ -166,7 +168,10 @@ for file in usr/bin/orvelin \
     usr/share/icons/hicolor/32x32/apps/org.example.Orvelin.png \
     usr/share/icons/hicolor/scalable/apps/org.example.Orvelin.svg \
     usr/share/metainfo/org.example.Orvelin.metainfo.xml \
-    usr/share/doc/orvelin/copyright; do
+    usr/share/doc/orvelin/copyright \
+    usr/share/doc/orvelin/changelog.gz \
+    usr/share/man/man1/orvelin.1.gz \
+    usr/share/man/zh_CN/man1/orvelin.1.gz; do
     [[ -s "$work/tree/$file" ]] || fail "the package does not hold /$file"
 done
 check_copyright "$work/tree/usr/share/doc/orvelin/copyright" ||
@@ -179,6 +184,17 @@ done
 grep -q "<release version=\"$version\"" \
     "$work/tree/usr/share/metainfo/org.example.Orvelin.metainfo.xml" ||
     fail "the AppStream metadata does not name release $version, the package's version"
+
+step "lintian"
+# Overridden tags (usr/share/lintian/overrides/orvelin in the package, each
+# with its reason) do not count; lintian's notes on running as root are no
+# finding of the package's.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian finds errors or warnings in the package"
+}
+grep -v "running with root privileges" "$work/lintian.log" || true
+echo "lintian: no error and no warning"
 
 step "installing it with apt"
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,9 +7,15 @@
 # the same layout on every platform plugin. The xcb platform runs them as
 # platform_dialog_test_xcb in the test suite itself.
 #
-# Only the form tests run there: a headless Weston has no seat, so it gives
-# no window the keyboard, and Qt 6.4's Wayland plugin crashes on a key sent
-# to a line edit without one (QWaylandInputDevice::textInput).
+# The window-state tests run there too: a maximize request, as Qt's own
+# title bar makes it (it offers a maximize button whatever the window's
+# flags), to the main dialog, the About box and a message box, none of which
+# may then stay maximized nor lose the connection (Weston ends it when a
+# window does not take the size it configured).
+#
+# Only these run there: a headless Weston has no seat, so it gives no window
+# the keyboard, and Qt 6.4's Wayland plugin crashes on a key sent to a line
+# edit without one (QWaylandInputDevice::textInput).
 #
 #   bash scripts/checks/wayland.sh [REPO_ROOT]
 set -euo pipefail
@@ -20,6 +26,7 @@ build="$root/build"
 binary="$build/tests/platform/platform_dialog_test"
 tests='Templates/*:MainDialogWindow.HasItsCaptionAndOneSizeWithoutMinimizeOrMaximize'
 tests+=':MainDialogWindow.ControlsComeInTemplateOrderWithTheirKindsAndTexts'
+tests+=':WindowState.*'
 start_timeout=20 # seconds for Weston to open its socket
 started=$SECONDS
 mkdir -p "$build"
@@ -77,7 +84,7 @@ run_form_tests() {
         --gtest_filter="$tests" --gtest_output="xml:$work/$platform.xml" >"$work/$platform.log" 2>&1
 }
 
-echo "-- wayland: form tests on wayland"
+echo "-- wayland: form and window-state tests on wayland"
 run_form_tests wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" ||
     { grep -vE "^This plugin does not support" "$work/wayland.log" | tail -n 60; fail "form tests"; }
 grep -E "^\[  PASSED" "$work/wayland.log"

@@ -1,12 +1,14 @@
 // The real program started where no display can be opened: it must say so
 // in one line and end with status 1, not abort with the window system's own
-// report. Each case runs the executable as a child process.
+// report; and where one can be opened after another could not, it must say
+// nothing. Each case runs the executable as a child process.
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
@@ -39,18 +41,26 @@ struct Outcome {
     std::string standardError;
 };
 
-// Runs the program with the window-system variables removed, and these set.
-Outcome RunProgram(const std::vector<std::pair<QString, QString>>& variables) {
+using Variables = std::vector<std::pair<QString, QString>>;
+
+// The program's environment: this one's without the window-system
+// variables, and these set.
+QProcessEnvironment ProgramEnvironment(const Variables& variables) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
         environment.remove(QString::fromLatin1(name));
     }
     for (const auto& [name, value] : variables) {
         environment.insert(name, value);
     }
+    return environment;
+}
+
+// Runs the program until it ends by itself.
+Outcome RunProgram(const Variables& variables) {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(ProgramEnvironment(variables));
     process.start(QStringLiteral(ORVELIN_EXECUTABLE), {});
     Outcome outcome;
     if (!process.waitForStarted(30000)) {
@@ -71,7 +81,7 @@ Outcome RunProgram(const std::vector<std::pair<QString, QString>>& variables) {
 
 struct Case {
     const char* description;
-    std::vector<std::pair<QString, QString>> variables;
+    Variables variables;
     QString tried;  // what the line must name
 };
 
@@ -97,6 +107,24 @@ TEST(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
           {QStringLiteral("WAYLAND_DISPLAY"), nowhere},
           {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}},
          nowhere},
+        // The Wayland library says for itself that it has no runtime
+        // folder, and Qt that its plugin failed, unless the program knows
+        // better than to try.
+        {"a Wayland display and no runtime folder",
+         {{QStringLiteral("WAYLAND_DISPLAY"), nowhere}},
+         nowhere},
+        {"the Wayland platform named, no runtime folder",
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")},
+          {QStringLiteral("WAYLAND_DISPLAY"), nowhere}},
+         nowhere},
+        {"a Wayland display where no compositor runs",
+         {{QStringLiteral("WAYLAND_DISPLAY"), nowhere},
+          {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}},
+         nowhere},
+        {"a Wayland session's type, no display at all",
+         {{QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}},
+         QStringLiteral("DISPLAY")},
         {"a platform that does not exist",
          {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform")}},
          QStringLiteral("no-such-platform")},
@@ -114,6 +142,79 @@ TEST(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
         EXPECT_NE(line.find("no display could be opened"), std::string::npos) << line;
         EXPECT_NE(line.find(c.tried.toStdString()), std::string::npos) << line;
         EXPECT_EQ(line.find("plugin"), std::string::npos) << line;
+    }
+}
+
+// Whether a window of that name exists on the X display.
+bool XWindowExists(const QString& display, const QString& name) {
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    query.setProcessEnvironment(environment);
+    query.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), name});
+    if (!query.waitForStarted(30000)) {
+        return false;
+    }
+    query.waitForFinished(30000);
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0;
+}
+
+// Runs on an X server of its own (the test is run once more on one, with
+// ORVELIN_REQUIRE_DISPLAY set): where Qt would try a Wayland display first
+// and none answers, the program opens on X11 and says nothing, with or
+// without a runtime folder.
+TEST(NoDisplay, AStartThatWorksSaysNothing) {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (!qEnvironmentVariableIsSet("ORVELIN_REQUIRE_DISPLAY")) {
+        GTEST_SKIP() << "runs on an X server of its own";
+    }
+    ASSERT_FALSE(display.isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        << "xwininfo (x11-utils, which scripts/deps.sh installs) is missing";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString nowhere = QStringLiteral("orvelin-test-no-compositor");
+    const QString x11 = QStringLiteral("DISPLAY");
+    const std::vector<std::pair<const char*, Variables>> cases = {
+        {"X11 alone, no runtime folder", {{x11, display}}},
+        {"a dead Wayland display, no runtime folder",
+         {{x11, display}, {QStringLiteral("WAYLAND_DISPLAY"), nowhere}}},
+        {"a dead Wayland display in a runtime folder",
+         {{x11, display},
+          {QStringLiteral("WAYLAND_DISPLAY"), nowhere},
+          {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}}},
+        {"a Wayland session's type, no compositor",
+         {{x11, display},
+          {QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}}},
+        {"Wayland, then X11, named",
+         {{x11, display},
+          {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland;xcb")},
+          {QStringLiteral("WAYLAND_DISPLAY"), nowhere}}},
+    };
+    for (const auto& [description, variables] : cases) {
+        SCOPED_TRACE(description);
+        QProcess process;
+        process.setProcessEnvironment(ProgramEnvironment(variables));
+        process.start(QStringLiteral(ORVELIN_EXECUTABLE), {});
+        ASSERT_TRUE(process.waitForStarted(30000));
+        // Its window exists once the start is over; then it is ended.
+        bool shown = false;
+        for (int tries = 0; tries < 600 && !shown; ++tries) {
+            if (process.waitForFinished(100)) {
+                break;
+            }
+            shown = XWindowExists(display, QStringLiteral("Orvelin"));
+        }
+        process.terminate();
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        const std::string standardError = process.readAllStandardError().toStdString();
+        EXPECT_TRUE(shown) << "no window named Orvelin; the program wrote: " << standardError;
+        EXPECT_EQ(standardError, "");
+        EXPECT_EQ(process.readAllStandardOutput().toStdString(), "");
     }
 }
 

@@ -226,6 +226,20 @@ TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
     });
 }
 
+TEST_F(WindowBehaviour, TheAboutBoxShowsTheProgramsIconAtTheIconSize) {
+    std::vector<int> shown;
+    drive::OnDialog(kCaption, [&] {
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        drive::Press(Key::Escape);
+    });
+    drive::OnDialog(kAboutCaption, [&] {
+        shown = drive::IconControlWidths();
+        drive::Press(Key::Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(shown, std::vector<int>{GetSystemMetrics(SM_CXICON)});
+}
+
 TEST_F(WindowBehaviour, TheDragIconIsTheProgramsIcon) {
     ASSERT_NE(dialog.m_hIcon, nullptr);
     EXPECT_EQ(dialog.m_hIcon, AfxGetApp()->LoadIcon(IDR_MAINFRAME));

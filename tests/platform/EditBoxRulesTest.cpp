@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/EditBoxKeys.h"
+#include "platform/EditBoxWord.h"
 #include "platform/EditMenu.h"
 #include "platform/SingleLineText.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 using afx::EditBoxState;
 using afx::EditCommand;
+using afx::EditKey;
+using afx::EditKeyAction;
 
 struct CutCase {
     std::string_view text;
@@ -114,6 +118,83 @@ TEST(EditMenu, EnablesEachEntryWhenItCanDoSomething) {
     };
     for (const EnablingCase& c : cases) {
         EXPECT_EQ(Enabled(c.state), c.enabled) << c.name;
+    }
+}
+
+struct KeyCase {
+    const char* name;
+    afx::EditKeyPress press;
+    EditKeyAction action;
+};
+
+TEST(EditBoxKeys, ArePlatformKeysOrTheBoxsOwn) {
+    using enum EditKeyAction;
+    const KeyCase cases[] = {
+        {"Ctrl+Z", {EditKey::Z, false, true, false}, Undo},
+        {"Alt+Backspace", {EditKey::Backspace, false, false, true}, Undo},
+        {"Ctrl+Y", {EditKey::Y, false, true, false}, Redo},
+        {"Shift+F10", {EditKey::F10, true, false, false}, ContextMenu},
+        {"Menu", {EditKey::Menu, false, false, false}, ContextMenu},
+        {"Shift+Menu", {EditKey::Menu, true, false, false}, ContextMenu},
+        // With Alt, nothing is typed and nothing edited.
+        {"Alt+A", {EditKey::Other, false, false, true}, Nothing},
+        {"Alt+Shift+A", {EditKey::Other, true, false, true}, Nothing},
+        {"Alt+Z", {EditKey::Z, false, false, true}, Nothing},
+        {"Alt+Y", {EditKey::Y, false, false, true}, Nothing},
+        {"Ctrl+Alt+Z", {EditKey::Z, false, true, true}, Nothing},
+        {"Alt+Shift+Backspace", {EditKey::Backspace, true, false, true}, Nothing},
+        {"Alt+F10", {EditKey::F10, false, false, true}, Nothing},
+        {"Alt+Menu", {EditKey::Menu, false, false, true}, Nothing},
+        // The rest is the box's own: typing, its other shortcuts, and the
+        // same keys with other modifiers.
+        {"A", {EditKey::Other, false, false, false}, Own},
+        {"Z", {EditKey::Z, false, false, false}, Own},
+        {"Shift+Y", {EditKey::Y, true, false, false}, Own},
+        {"Ctrl+Shift+Z", {EditKey::Z, true, true, false}, Own},
+        {"Ctrl+Shift+Y", {EditKey::Y, true, true, false}, Own},
+        {"Backspace", {EditKey::Backspace, false, false, false}, Own},
+        {"Ctrl+Backspace", {EditKey::Backspace, false, true, false}, Own},
+        {"F10", {EditKey::F10, false, false, false}, Own},
+        {"Ctrl+F10", {EditKey::F10, false, true, false}, Own},
+        {"Ctrl+Menu", {EditKey::Menu, false, true, false}, Own},
+        {"Ctrl+A", {EditKey::Other, false, true, false}, Own},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(afx::ActionOfEditKey(c.press), c.action) << c.name;
+    }
+}
+
+struct WordCase {
+    std::u16string_view text;
+    std::size_t position;
+    afx::TextRange word;
+};
+
+TEST(EditBoxWord, IsTheWholeNumberBrokenOnlyAtBlanks) {
+    const WordCase cases[] = {
+        {u"", 0, {0, 0}},
+        {u"77.5", 0, {0, 4}},
+        {u"77.5", 2, {0, 4}},
+        {u"77.5", 3, {0, 4}},
+        {u"77.5", 4, {0, 4}},
+        {u"-1.25e-3", 5, {0, 8}},
+        {u"７７。５", 2, {0, 4}},
+        {u"1,5;x/y", 3, {0, 7}},
+        {u"nan", 1, {0, 3}},
+        {u"  310  ", 3, {2, 5}},
+        // A cursor just after a word belongs to it; one amid blanks, to them.
+        {u"  310  ", 5, {2, 5}},
+        {u"  310  ", 6, {5, 7}},
+        {u"  310  ", 0, {0, 2}},
+        {u"  310  ", 9, {5, 7}},
+        {u"12 34", 3, {3, 5}},
+        {u"12\t34", 2, {0, 2}},
+        {u"12\u300034", 4, {3, 5}},
+        {u"12\u00a034", 1, {0, 5}},
+    };
+    for (const WordCase& c : cases) {
+        EXPECT_EQ(afx::WordAt(c.text, c.position), c.word)
+            << std::string(c.text.begin(), c.text.end()) << " at " << c.position;
     }
 }
 

@@ -425,6 +425,102 @@ TEST_F(EditBox, TheContextMenusEntriesDoTheBoxsOwnEditing) {
     });
 }
 
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool undoneFirst;  // the box's last typing undone before the key
+    QString after;
+    bool opensMenu;
+};
+
+// Each starts from "31" with "0" typed after it, so there is a step to undo
+// (or, undone first, one to redo).
+TEST_F(EditBox, TakesThePlatformsKeysAndTypesNothingWithAlt) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier,
+                                alt = Qt::AltModifier, shift = Qt::ShiftModifier;
+    const std::vector<KeyCase> cases = {
+        {"Ctrl+Z", Qt::Key_Z, ctrl, false, "31", false},
+        {"Alt+Backspace", Qt::Key_Backspace, alt, false, "31", false},
+        {"Ctrl+Y", Qt::Key_Y, ctrl, true, "310", false},
+        {"Shift+F10", Qt::Key_F10, shift, false, "310", true},
+        {"Menu", Qt::Key_Menu, none, false, "310", true},
+        {"Alt+1", Qt::Key_1, alt, false, "310", false},
+        {"Alt+A", Qt::Key_A, alt, false, "310", false},
+        {"Alt+C", Qt::Key_C, alt, false, "310", false},
+        {"Alt+M", Qt::Key_M, alt, false, "310", false},
+        {"Alt+H", Qt::Key_H, alt, false, "310", false},
+        {"Alt+Shift+A", Qt::Key_A, alt | shift, false, "310", false},
+        {"Alt+Z", Qt::Key_Z, alt, false, "310", false},
+        // The box's own keys are its own still.
+        {"A", Qt::Key_A, none, false, "310a", false},
+        {"Backspace", Qt::Key_Backspace, none, false, "31", false},
+        {"Ctrl+Shift+Z", Qt::Key_Z, ctrl | shift, true, "310", false},
+    };
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
+        for (const KeyCase& c : cases) {
+            box->setText("31");
+            box->end(false);
+            QTest::keyClicks(box, "0");
+            if (c.undoneFirst) {
+                box->undo();
+            }
+            QTest::keyClick(box, c.key, c.modifiers);
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_EQ(qobject_cast<QMenu*>(popup) != nullptr, c.opensMenu) << c.name;
+            if (popup != nullptr) {
+                QTest::keyClick(popup, Qt::Key_Escape);
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
+            }
+            EXPECT_EQ(box->text(), c.after) << c.name;
+            EXPECT_TRUE(box->hasFocus()) << c.name;
+        }
+        // A read-only box has nothing to undo by any key.
+        box->setText("31");
+        box->end(false);
+        QTest::keyClicks(box, "0");
+        box->setReadOnly(true);
+        QTest::keyClick(box, Qt::Key_Z, ctrl);
+        QTest::keyClick(box, Qt::Key_Backspace, alt);
+        EXPECT_EQ(box->text(), QStringLiteral("310"));
+        box->setReadOnly(false);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+// The middle of the character at index in the box.
+QPoint CharacterPoint(QLineEdit* box, int index) {
+    box->setCursorPosition(index);
+    const QPoint before = CursorPoint(box);
+    box->setCursorPosition(index + 1);
+    const QPoint after = CursorPoint(box);
+    return {(before.x() + after.x()) / 2, before.y()};
+}
+
+TEST_F(EditBox, ADoubleClickSelectsTheWholeNumber) {
+    struct ClickCase {
+        QString text;
+        int clicked;  // index of the character clicked
+        QString selected;
+    };
+    const std::vector<ClickCase> cases = {
+        {"77.5", 0, "77.5"},         {"77.5", 3, "77.5"},         {"77.5", 2, "77.5"},
+        {"-1.25e-3", 4, "-1.25e-3"}, {"７７。５", 3, "７７。５"}, {"１２．５", 1, "１２．５"},
+        {" 310 50", 2, "310"},       {" 310 50", 6, "50"},        {"3,5", 0, "3,5"},
+    };
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
+        for (const ClickCase& c : cases) {
+            box->setText(c.text);
+            const QPoint at = CharacterPoint(box, c.clicked);
+            box->deselect();
+            QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, at);
+            EXPECT_EQ(box->selectedText(), c.selected)
+                << c.text.toStdString() << " at " << c.clicked;
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
 // The middle button pastes the window system's selection, where it has one
 // (X11). Qt's offscreen platform has none: there the test is skipped, and
 // it runs again on an X server with ORVELIN_REQUIRE_SELECTION set, where a

@@ -43,14 +43,17 @@ std::uint32_t MpfrNearest(const std::string& text) {
 // -----------------------------------------------------------------------------
 // Differential reading against MPFR
 
-std::string FullWidth(std::string_view text) {
+// The text as a Chinese input method types it in full-width mode, with the
+// point it types for "." (the full-width one, or the ideographic full stop
+// of its Chinese punctuation).
+std::string FullWidth(std::string_view text, std::string_view point) {
     std::string wide;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             wide += "\xef\xbc";
             wide.push_back(static_cast<char>(0x90 + (c - '0')));
         } else if (c == '.') {
-            wide += "．";
+            wide += point;
         } else if (c == '+') {
             wide += "＋";
         } else if (c == '-') {
@@ -107,8 +110,10 @@ void ExpectAgreesWithMpfr(const std::string& text, bool alsoFullWidth) {
     const std::uint32_t expected = MpfrNearest(text);
     EXPECT_EQ(Read(text), Describe(expected)) << Printable(text);
     if (alsoFullWidth) {
-        const std::string wide = FullWidth(text);
-        EXPECT_EQ(Read(wide), Describe(expected)) << Printable(wide);
+        for (const std::string_view point : {"．", "。"}) {
+            const std::string wide = FullWidth(text, point);
+            EXPECT_EQ(Read(wide), Describe(expected)) << Printable(wide);
+        }
     }
 }
 

@@ -89,6 +89,15 @@ TEST(ParseFloatTest, ReadsFullWidthFormsAsTheirAsciiTwins) {
         {"7７.５e＋0", 0x429b0000},
         {"-７7．5", 0xc29b0000},
         {"1ｅ-3", 0x3a83126f},
+        // The ideographic full stop that Chinese punctuation types for the
+        // point, with the rest typed full-width or not.
+        {"４。０", 0x40800000},
+        {"７７。５", 0x429b0000},
+        {"77。5", 0x429b0000},
+        {"－２。５ｅ＋１", 0xc1c80000},
+        {"。５", 0x3f000000},
+        {"５。", 0x40a00000},
+        {"\u3000４。４４\u3000", 0x408e147b},
     });
 }
 
@@ -301,6 +310,14 @@ TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
         "ｎａｎ",
         "１\u3000０",
         "ｅ",
+        "。",
+        "－。",
+        "１。５。",
+        "１。．５",
+        "１．５。",
+        "１ｅ。５",
+        "。ｅ５",
+        "１\uff61５",
         // Control characters and invisible marks.
         "\n1",
         "1\n",

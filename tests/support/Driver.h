@@ -96,6 +96,9 @@ bool Running();
 std::vector<std::string> StaticTexts();
 // The dialog has a window icon.
 bool HasWindowIcon();
+// For each icon control of the dialog, in template order, the width in
+// pixels of the image it shows; 0 for one that shows none.
+std::vector<int> IconControlWidths();
 // What the window system changes by itself: minimized state, client size.
 void Minimize();
 void SetClientSize(int width, int height);

@@ -6,6 +6,7 @@
 #include "platform/Backend.h"
 #include "platform/WinTypes.h"
 #include "platform/null/NullBackend.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 
 namespace drive {
@@ -188,17 +189,23 @@ bool Running() {
 
 std::vector<std::string> StaticTexts() {
     std::vector<std::string> texts;
-    Window* dialog = Dialog();
-    for (std::size_t i = 0; dialog != nullptr; ++i) {
-        Window* control = afx::backend::ControlAt(dialog, i);
-        if (control == nullptr) {
-            break;
-        }
+    for (Window* control : testsupport::ControlsOf(Dialog())) {
         if (null::ClassOf(control) == kStaticClass && !null::TextOf(control).empty()) {
             texts.push_back(null::TextOf(control));
         }
     }
     return texts;
+}
+
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    for (Window* control : testsupport::ControlsOf(Dialog())) {
+        if (null::ClassOf(control) == kStaticClass &&
+            (null::StyleOf(control) & SS_TYPEMASK) == SS_ICON) {
+            widths.push_back(null::ShownIconImage(control).width);
+        }
+    }
+    return widths;
 }
 
 bool HasWindowIcon() {

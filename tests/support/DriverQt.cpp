@@ -23,6 +23,7 @@
 #include "platform/Backend.h"
 #include "platform/WindowTable.h"
 #include "platform/qt/WidgetAccess.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
 #include "tests/support/GuiTest.h"
@@ -194,6 +195,12 @@ QWidget* Dialog() {
     return running.back();
 }
 
+// The backend's window of the running dialog.
+Window* RunningDialogWindow() {
+    QWidget* dialog = Dialog();
+    return dialog ? afx::backend::WindowOf(dialog) : nullptr;
+}
+
 QWidget* ControlOf(int id) {
     QWidget* dialog = Dialog();
     if (dialog == nullptr) {
@@ -331,19 +338,27 @@ bool Running() {
 
 std::vector<std::string> StaticTexts() {
     std::vector<std::string> texts;
-    QWidget* dialog = Dialog();
-    Window* window = dialog ? afx::backend::WindowOf(dialog) : nullptr;
-    for (std::size_t i = 0; window != nullptr; ++i) {
-        Window* control = afx::backend::ControlAt(window, i);
-        if (control == nullptr) {
-            break;
-        }
+    for (Window* control : testsupport::ControlsOf(RunningDialogWindow())) {
         if (auto* label = qobject_cast<QLabel*>(afx::backend::WidgetOf(control));
             label != nullptr && !label->text().isEmpty()) {
             texts.push_back(Utf8(label->text()));
         }
     }
     return texts;
+}
+
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    for (Window* control : testsupport::ControlsOf(RunningDialogWindow())) {
+        const afx::WindowRecord* record = afx::FindWindowRecord(control);
+        if (record != nullptr && record->item != nullptr &&
+            record->item->windowClass == kStaticClass &&
+            (record->item->style & SS_TYPEMASK) == SS_ICON) {
+            auto* label = qobject_cast<QLabel*>(afx::backend::WidgetOf(control));
+            widths.push_back(label != nullptr ? label->pixmap().width() : 0);
+        }
+    }
+    return widths;
 }
 
 bool HasWindowIcon() {

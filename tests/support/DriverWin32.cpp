@@ -15,6 +15,7 @@
 #include "platform/Backend.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Access.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
 #include "tests/support/Watchdog.h"
@@ -216,6 +217,12 @@ HWND Dialog() {
     return running.back();
 }
 
+// The backend's window of the running dialog.
+Window* RunningDialogWindow() {
+    HWND dialog = Dialog();
+    return dialog ? BackendWindow(dialog) : nullptr;
+}
+
 HWND ControlOf(int id) {
     HWND dialog = Dialog();
     if (dialog == nullptr) {
@@ -373,13 +380,7 @@ bool Running() {
 
 std::vector<std::string> StaticTexts() {
     std::vector<std::string> texts;
-    HWND dialog = Dialog();
-    Window* window = dialog ? BackendWindow(dialog) : nullptr;
-    for (std::size_t i = 0; window != nullptr; ++i) {
-        Window* control = afx::backend::ControlAt(window, i);
-        if (control == nullptr) {
-            break;
-        }
+    for (Window* control : testsupport::ControlsOf(RunningDialogWindow())) {
         HWND handle = static_cast<HWND>(afx::backend::HandleOf(control));
         // An icon control shows a picture; its window text is the ordinal
         // of its resource.
@@ -391,6 +392,32 @@ std::vector<std::string> StaticTexts() {
         }
     }
     return texts;
+}
+
+std::vector<int> IconControlWidths() {
+    std::vector<int> widths;
+    for (Window* control : testsupport::ControlsOf(RunningDialogWindow())) {
+        HWND handle = static_cast<HWND>(afx::backend::HandleOf(control));
+        if (ClassOf(handle) != "Static" ||
+            (GetWindowLongW(handle, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+            continue;
+        }
+        int width = 0;
+        ICONINFO info{};
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(handle, STM_GETICON, 0, 0));
+        if (icon != nullptr && GetIconInfo(icon, &info)) {
+            BITMAP bitmap{};
+            if (GetObjectW(info.hbmMask, sizeof bitmap, &bitmap) != 0) {
+                width = bitmap.bmWidth;
+            }
+            DeleteObject(info.hbmMask);
+            if (info.hbmColor != nullptr) {
+                DeleteObject(info.hbmColor);
+            }
+        }
+        widths.push_back(width);
+    }
+    return widths;
 }
 
 bool HasWindowIcon() {
