@@ -254,9 +254,13 @@ const OrvelinPage = (() => {
             return;
         }
         if (element instanceof HTMLInputElement) {
+            // The box shows its text from the start. A box not shown yet
+            // shows it so anyway, and asking would lay out the page.
             element.value = text;
-            element.setSelectionRange(0, 0);
-            element.scrollLeft = 0;
+            if (element.closest("dialog").open) {
+                element.setSelectionRange(0, 0);
+                element.scrollLeft = 0;
+            }
         } else if (element instanceof HTMLDialogElement) {
             element.querySelector(".caption-text").textContent = text;
             element.setAttribute("aria-label", text);
