@@ -15,7 +15,7 @@ if(NOT ROOT)
     message(FATAL_ERROR "ROOT must name the repository")
 endif()
 
-set(backends qt null win32)
+set(backends qt null win32 web)
 # The portable folders, and what a backend may include of them.
 set(portable_folders classes core shared start)
 set(backend_may_include

@@ -1,5 +1,7 @@
 #include "platform/core/NumberText.h"
 
+#include "platform/core/FloatConversion.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -161,19 +163,8 @@ bool Convert(const Decimal& decimal, std::int64_t leadingExponent, float& value)
     *end++ = 'e';
     end = std::to_chars(end, text.data() + text.size(), leadingExponent - (digitCount - 1)).ptr;
 
-    float converted = 0;
-    const auto [stop, error] =
-        std::from_chars(text.data(), end, converted, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        // The conversion leaves the value alone both when it overflows and
-        // when it underflows to zero.
-        converted = Signed(leadingExponent >= 0 ? std::numeric_limits<float>::infinity() : 0.0f,
-                           decimal.negative);
-    } else if (error != std::errc() || stop != end) {
-        return false;
-    }
-    value = converted;
-    return true;
+    return NearestFloat(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())),
+                        value);
 }
 
 bool IsWord(const std::array<char, 8>& word, std::size_t length) noexcept {
@@ -340,10 +331,7 @@ std::string FormatFloat(float value) {
     if (std::isnan(value)) {
         return "nan";
     }
-    // Long enough for the longest shortest form, "-1.17549435e-38".
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return std::string(text.data(), end);
+    return ShortestText(value);
 }
 
 }  // namespace afx

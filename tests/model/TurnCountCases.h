@@ -58,6 +58,10 @@ inline constexpr std::uint32_t kMinusInf = 0xFF800000;
 inline constexpr std::uint32_t kDefaultNaN = 0xFFC00000;
 #elif defined(__aarch64__)
 inline constexpr std::uint32_t kDefaultNaN = 0x7FC00000;
+#elif defined(__wasm__)
+// WebAssembly leaves a NaN result's sign to the machine it runs on: on x86
+// the engines' division gives x86's.
+inline constexpr std::uint32_t kDefaultNaN = 0xFFC00000;
 #else
 #error "state this processor's default NaN"
 #endif

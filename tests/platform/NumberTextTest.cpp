@@ -224,6 +224,8 @@ TEST(ParseFloatTest, UnderflowsGraduallyThroughTheSubnormals) {
         {"1e-46", 0x00000000},
         {"1e-99999999999", 0x00000000},
         {"-1e-99999999999", 0x80000000},
+        // A std::string first: for these lines mingw-w64's GCC 12 at -O3 wrongly
+        // warns of an overlapping copy (-Wrestrict) in const char* + string.
         {std::string("1") + Repeat("0", 1000) + "e-99999999999", 0x00000000},
         {std::string("0.") + Repeat("0", 1000) + "1e-99999999999", 0x00000000},
         {"99999999999999999999e-99999999999", 0x00000000},

@@ -1,0 +1,213 @@
+// Dialogs from their templates: the page makes the elements, laid out here in
+// dialog units of the face the page draws with.
+
+#include <unordered_map>
+
+#include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogUnits.h"
+#include "platform/shared/IconSize.h"
+#include "platform/shared/MnemonicText.h"
+#include "platform/web/Page.h"
+#include "platform/web/Window.h"
+
+namespace afx::backend {
+
+namespace web {
+
+namespace {
+
+std::unordered_map<int, Window*>& Windows() {
+    static std::unordered_map<int, Window*> windows;
+    return windows;
+}
+
+}  // namespace
+
+Window* WindowOfHandle(int handle) {
+    const auto found = Windows().find(handle);
+    return found == Windows().end() ? nullptr : found->second;
+}
+
+void RegisterWindow(Window* window) {
+    Windows()[window->handle] = window;
+}
+
+void ForgetWindow(Window* window) {
+    Windows().erase(window->handle);
+}
+
+}  // namespace web
+
+namespace {
+
+// The template's point size at the page's 96 pixels per inch.
+constexpr int kPageDpi = 96;
+
+web::ControlKind KindOf(const DialogItemTemplate& item) {
+    switch (item.windowClass) {
+        case kButtonClass:
+            return web::ControlKind::Button;
+        case kEditClass:
+            return web::ControlKind::Edit;
+        default:
+            return (item.style & SS_TYPEMASK) == SS_ICON ? web::ControlKind::Icon
+                                                         : web::ControlKind::Static;
+    }
+}
+
+// A button and a static text show their text without the mnemonic marks, as
+// the desktop's do (a static with SS_NOPREFIX keeps them).
+std::string ShownText(const DialogItemTemplate& item) {
+    const std::string_view text = item.text ? item.text : "";
+    if (item.windowClass == kEditClass) {
+        return std::string(text);
+    }
+    return StaticDisplayText(text, item.windowClass == kButtonClass ? 0 : item.style);
+}
+
+void FocusFirstTabStop(Window* dialog) {
+    for (const auto& control : dialog->children) {
+        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
+            (control->style & WS_DISABLED) == 0 && control->windowClass != kStaticClass) {
+            web::FocusElement(control->handle);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
+    const int pointSize = dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 9;
+    const int pixelSize = FontPixelSize(pointSize, kPageDpi);
+    int width = 0;
+    int height = 0;
+    web::MeasureFont(pixelSize, width, height);
+    const DialogBaseUnits base = BaseUnitsFromFont(width, height);
+
+    auto dialog = std::make_unique<Window>();
+    dialog->owner = owner;
+    dialog->style = dialogTemplate.style;
+    dialog->client = {DialogUnitsToPixelsX(dialogTemplate.cx, base),
+                      DialogUnitsToPixelsY(dialogTemplate.cy, base)};
+    dialog->handle = web::CreateDialogElement(dialogTemplate.caption ? dialogTemplate.caption : "",
+                                              dialog->client, pixelSize,
+                                              (dialogTemplate.style & WS_SYSMENU) != 0);
+    if (dialog->handle == 0) {
+        return nullptr;
+    }
+    web::RegisterWindow(dialog.get());
+
+    for (const DialogItemTemplate& item : dialogTemplate.items) {
+        auto control = std::make_unique<Window>();
+        control->parent = dialog.get();
+        control->id = item.id;
+        control->style = item.style;
+        control->windowClass = item.windowClass;
+        const web::ControlKind kind = KindOf(item);
+        int controlWidth = DialogUnitsToPixelsX(item.cx, base);
+        int controlHeight = DialogUnitsToPixelsY(item.cy, base);
+        if (kind == web::ControlKind::Icon) {
+            controlWidth = controlHeight = kIconSize;  // an icon control takes the icon's size
+        }
+        control->handle = web::CreateControlElement(
+            dialog->handle, kind, item.id, ShownText(item), DialogUnitsToPixelsX(item.x, base),
+            DialogUnitsToPixelsY(item.y, base), controlWidth, controlHeight,
+            (item.style & WS_TABSTOP) != 0 && item.windowClass != kStaticClass,
+            (item.style & WS_VISIBLE) != 0, (item.style & WS_DISABLED) == 0,
+            item.windowClass == kButtonClass && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        web::RegisterWindow(control.get());
+        dialog->children.push_back(std::move(control));
+    }
+
+    // As the window system sends WM_INITDIALOG during creation.
+    Window* opened = dialog.release();
+    Event init;
+    init.kind = EventKind::Init;
+    init.param = param;
+    if (afx::Deliver(opened, init) != 0) {
+        FocusFirstTabStop(opened);
+    }
+    return opened;
+}
+
+Window* ControlAt(Window* dialog, std::size_t index) {
+    if (dialog == nullptr || index >= dialog->children.size()) {
+        return nullptr;
+    }
+    return dialog->children[index].get();
+}
+
+void FreeWindow(Window* dialog) {
+    if (dialog == nullptr || dialog->parent != nullptr) {
+        return;
+    }
+    if (dialog->modalRunning) {
+        // The run ends, and the window stays for the caller of RunModal.
+        dialog->modalEnded = true;
+        dialog->freeAfterRun = true;
+        return;
+    }
+    std::unique_ptr<Window> owned(dialog);
+    for (const auto& control : owned->children) {
+        web::ForgetWindow(control.get());
+        afx::WindowGone(control.get());
+    }
+    web::ForgetWindow(owned.get());
+    afx::WindowGone(owned.get());
+    web::RemoveDialogElement(owned->handle);
+}
+
+std::string ReadText(Window* window) {
+    return window ? web::ElementText(window->handle) : std::string();
+}
+
+void WriteText(Window* window, std::string_view text) {
+    if (window == nullptr) {
+        return;
+    }
+    if (window->parent != nullptr && window->windowClass != kEditClass) {
+        web::SetElementText(
+            window->handle,
+            StaticDisplayText(text, window->windowClass == kButtonClass ? 0 : window->style));
+        return;
+    }
+    web::SetElementText(window->handle, text);
+}
+
+void FocusControl(Window* control) {
+    if (control != nullptr) {
+        web::FocusElement(control->handle);
+    }
+}
+
+Window* FocusedControl(Window* dialog) {
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    const int focused = web::FocusedElement(dialog->handle);
+    for (const auto& control : dialog->children) {
+        if (control->handle == focused) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void SelectAllText(Window* edit) {
+    if (edit != nullptr) {
+        web::SelectElementText(edit->handle);
+    }
+}
+
+void SetAccessibleName(Window* control, std::string_view name, Window*) {
+    if (control != nullptr) {
+        web::NameElement(control->handle, name);
+    }
+}
+
+Size ClientSize(Window* window) {
+    return window ? window->client : Size{};
+}
+
+}  // namespace afx::backend

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds Orvelin for the browser into build-web/site/: a static folder with
+# index.html at its root that any static host serves (nothing is fetched from
+# another site). The program is built with the CMake preset "web"; its icon
+# images are written from the icon resource by the desktop build's tool
+# (desktop_files, built for this machine in build-web/host), and the Song
+# face the dialogs are laid out in is AR PL UMing cut down to the program's
+# characters (tools/web/song_subset.py), with its licence beside it.
+#
+# Usage: scripts/build-web.sh
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" emscripten node-acorn nodejs python3-fonttools fonts-arphic-uming
+
+dir="$root/build-web"
+host="$dir/host"
+site="$dir/site"
+jobs=$(nproc)
+web="$root/platform/web"
+
+if [[ ! -f "$dir/build.ninja" ]]; then
+    cmake --preset web -S "$root" >/dev/null
+fi
+cmake --build "$dir" --parallel "$jobs" --target orvelin
+if [[ ! -f "$host/build.ninja" ]]; then
+    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF \
+        -DORVELIN_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$host" --parallel "$jobs" --target desktop_files
+
+rm -rf "$site"
+mkdir -p "$site"
+cp "$dir/app/orvelin.js" "$dir/app/orvelin.wasm" "$site/"
+cp "$web/page.js" "$web/site/index.html" "$web/site/orvelin.css" "$site/"
+cp "$root/packaging/org.example.Orvelin.svg" "$site/icon.svg"
+for size in 16 32; do
+    "$host/tools/desktop_files" icon "$size" "$site/icon-$size.png"
+done
+/usr/bin/python3 "$root/tools/web/song_subset.py" /usr/share/fonts/truetype/arphic/uming.ttc \
+    "$site/orvelin-song.woff" "$root"/resources/*.cpp "$root/platform/shared/PlatformTexts.h" \
+    "$root"/dialogs/*.cpp "$web/site/index.html"
+zcat /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz >"$site/orvelin-song-ARPHICPL.TXT"
+
+description="环形磁芯半桥变压器匝数计算"
+sed "s|@DESCRIPTION@|$description|" "$web/site/manifest.webmanifest.in" >"$site/manifest.webmanifest"
+
+# The service worker keeps every file of the site, under a name made from
+# their contents.
+files=(./ $(cd "$site" && ls))
+contents=$(cd "$site" && cat -- * | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' "${files[@]}")
+sed -e "s|@CONTENTS@|$contents|" -e "s|@FILES@|${list%, }|" "$web/site/service-worker.js.in" \
+    >"$site/service-worker.js"
+
+echo "Orvelin for the browser: $site"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The browser's build (the CMake preset "web", Debian's Emscripten): under
+# Node.js, the model's bit-pattern and near-miss tables, the number text's
+# tables and the resources; then the model's results for a million generated
+# designs, which must match those of an x86-64 Linux build line for line, as
+# scripts/checks/cross.sh checks the other processors (the same NaN bits
+# too: the engines on x86 pass on x86's default NaN). Then it builds the site
+# (scripts/build-web.sh) and runs it in Debian's chromium, headless, with
+# trusted input (tests/web/site_test.py): the page, the names, the layout in
+# dialog units against the templates, typing, keys, prompts, the About box,
+# the endings and opening again, and opening with no network. Builds into
+# build-web (the site in build-web/site, this machine's tools in
+# build-web/host) and build-web/linux-reference.
+#
+# Usage: scripts/checks/web.sh [repo root]
+set -euo pipefail
+root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
+
+"$root/scripts/deps.sh" emscripten node-acorn nodejs diffutils chromium chromium-driver \
+    python3-selenium python3-fonttools fonts-arphic-uming
+
+dir="$root/build-web"
+reference="$dir/linux-reference"
+designs=$((1 << 20))
+jobs=$(nproc)
+started=$SECONDS
+rm -rf "$dir"
+mkdir -p "$dir"
+log="$dir/check.log"
+: >"$log"
+
+failed() {
+    echo "== web: FAILED ($1, see $log)"
+    exit 1
+}
+
+echo "-- web: build"
+if ! { cmake --preset web -S "$root" && cmake --build "$dir" --parallel "$jobs"; } >>"$log" 2>&1; then
+    grep -E "error|warning" "$log" | head -n 40 || tail -n 40 "$log"
+    failed "build"
+fi
+echo "-- web: the Linux reference build"
+if ! { cmake -S "$root/tests/model/cross" -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$reference" --parallel "$jobs" --target model_results_dump; } >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the Linux reference build"
+fi
+
+echo "-- web: tables under Node.js"
+if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >>"$log" 2>&1; then
+    sed -n '/Start/,$p' "$log" | grep -v "^ *Start" | tail -n 60
+    failed "tests"
+fi
+
+echo "-- web: $designs designs against x86-64 Linux"
+linux_dump=("$reference/model_results_dump" "$designs")
+web_dump=(node "$dir/tests/model/model_results_dump.js" "$designs")
+if ! cmp -s <("${linux_dump[@]}") <("${web_dump[@]}"); then
+    echo "   first differences (Linux <, web >): V f B K OD ID H -> T"
+    diff <("${linux_dump[@]}") <("${web_dump[@]}") | head -n 20 || true
+    failed "results differ from x86-64 Linux"
+fi
+
+echo "-- web: the site in chromium"
+if ! "$root/scripts/build-web.sh" >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the site's build"
+fi
+if ! { cmake --build "$dir/host" --parallel "$jobs" --target dialog_template_rects &&
+    "$dir/host/tools/dialog_template_rects" >"$dir/templates.json"; } >>"$log" 2>&1; then
+    tail -n 40 "$log"
+    failed "the templates for the site's test"
+fi
+if ! /usr/bin/python3 "$root/tests/web/site_test.py" "$dir/site" "$dir/templates.json" \
+    >>"$log" 2>&1; then
+    sed -n '/^=====/,$p' "$log" | tail -n 60
+    failed "the site in chromium"
+fi
+
+echo "== web: passed ($((SECONDS - started)) s)"

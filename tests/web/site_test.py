@@ -1,0 +1,368 @@
+#!/usr/bin/python3
+"""Orvelin's site in a real browser, from the outside: Debian's chromium,
+headless, driven through chromium-driver with trusted key and mouse input
+(WebDriver actions go through the browser's input pipeline, as a user's do).
+
+    site_test.py SITE_DIR TEMPLATES.json
+
+SITE_DIR is build-web/site; TEMPLATES.json is what dialog_template_rects
+writes, the dialogs' templates in dialog units.
+
+Nothing here waits without a bound. Each wait's bound is scaled by how long
+this machine took to open the page the first time, so a slow machine is given
+time; when a wait runs out, the page is asked whether it still answers, which
+tells a program that hangs or did the wrong thing (the page answers) from a
+browser that does not answer at all. A watchdog ends the whole run should
+even that not come back.
+"""
+import functools
+import http.server
+import json
+import os
+import sys
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE = None
+TEMPLATES = None
+MAIN, ABOUT = "102", "100"
+DESIGN = [("输入电压V", "310"), ("工作频率KHZ", "50"), ("磁通密度mT", "200"), ("波形系数K", "4"),
+          ("磁环外径mm", "25"), ("磁环内径mm", "15"), ("磁环高度mm", "10")]
+BOX_NAMES = [name for name, _ in DESIGN] + ["匝数T"]
+IDS = {name: 1000 + i for i, name in enumerate(BOX_NAMES)}
+CALCULATE, HELP, CANCEL = 1008, 101, 2
+
+
+class Hang(AssertionError):
+    pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The served folder, the browser, and the bounded waits."""
+
+    def __init__(self):
+        handler = functools.partial(QuietHandler, directory=SITE)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        options = webdriver.ChromeOptions()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--window-size=1000,700", "--lang=zh-CN", "--no-first-run"):
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.set_script_timeout(30)
+        self.bound = 30.0  # until the first opening has been timed
+        started = time.monotonic()
+        self.open()
+        # Ten times the first opening, and never less than ten seconds.
+        self.bound = max(10.0, 10 * (time.monotonic() - started))
+
+    def close(self):
+        self.driver.quit()
+        self.server.shutdown()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait(self, what, condition):
+        deadline = time.monotonic() + self.bound
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.02)
+        try:
+            self.driver.set_script_timeout(5)
+            self.driver.execute_async_script("arguments[arguments.length - 1](1)")
+        except Exception as error:
+            raise Hang(f"the browser no longer answers while waiting for {what}: {error}")
+        state = self.js("const a = document.activeElement;"
+                        "return [...document.querySelectorAll('dialog')].filter(d => d.open)"
+                        ".map(d => d.getAttribute('aria-label') + ': ' + d.textContent)"
+                        ".concat(['focus: ' + (a ? a.outerHTML.slice(0, 120) : 'none')])")
+        raise AssertionError(f"the page answers, but {what} did not happen within "
+                             f"{self.bound:.0f} s (ten times this machine's first opening); "
+                             f"open: {state}")
+
+    def open(self):
+        self.driver.get(self.url)
+        self.wait("the main dialog", lambda: self.open_dialogs() == ["dialog:Orvelin"])
+        self.wait("the focus in the main dialog", lambda: self.focused_id() is not None)
+
+    def open_dialogs(self):
+        return self.js("return [...document.querySelectorAll('dialog')].filter(d => d.open)"
+                       ".map(d => d.getAttribute('role') + ':' + d.getAttribute('aria-label'))")
+
+    def focused_id(self):
+        return self.js("const a = document.activeElement;"
+                       "return a && a.dataset.id !== undefined ? Number(a.dataset.id) : null")
+
+    def control(self, control_id, dialog="Orvelin"):
+        return self.driver.find_element(
+            By.CSS_SELECTOR, f'dialog[aria-label="{dialog}"] [data-id="{control_id}"]')
+
+    def box(self, name):
+        return self.driver.find_element(By.CSS_SELECTOR, f'input[aria-label="{name}"]')
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def type_into(self, name, text):
+        self.box(name).click()
+        self.chord(Keys.CONTROL, "a")
+        self.keys(text)
+
+    def calculate(self, design):
+        """Types the design's texts into their boxes and presses Calculate,
+        which must give the turns of the README's example."""
+        for name, text in design:
+            self.type_into(name, text)
+        self.control(CALCULATE).click()
+        self.wait("the turns 77.5", lambda: self.box("匝数T").get_attribute("value") == "77.5")
+
+    def wait_message(self, text, whole=True):
+        def shown():
+            message = self.js("const b = document.querySelector('dialog[role=alertdialog]');"
+                              "return b && b.open ? b.querySelector('.message').textContent"
+                              " : null")
+            return message is not None and (message == text if whole else message.startswith(text))
+        self.wait(f'the message box "{text}"', shown)
+
+    def wait_closed(self, what):
+        self.wait(f"{what} to close", lambda: self.open_dialogs() == ["dialog:Orvelin"])
+
+    def menu_entries(self):
+        return self.wait("a popup menu", lambda: self.js(
+            "return [...document.querySelectorAll('[role=menuitem]')].map(e => e.textContent)"))
+
+
+class SiteTest(unittest.TestCase):
+    site = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def setUp(self):
+        self.site.open()
+
+    def test_page_is_chinese_named_orvelin_with_icon_manifest_and_worker(self):
+        s = self.site
+        self.assertEqual(s.js("return document.documentElement.lang"), "zh-CN")
+        self.assertEqual(s.driver.title, "Orvelin")
+        self.assertTrue(s.js("return !!document.querySelector('link[rel=icon][href=\"icon-32.png\"]')"))
+        manifest = s.js("return fetch('manifest.webmanifest').then(r => r.json())")
+        self.assertEqual(manifest["name"], "Orvelin")
+        s.wait("the service worker", lambda: s.js(
+            "return navigator.serviceWorker.controller !== null || "
+            "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))"))
+
+    def test_opens_with_no_network_after_the_first_visit(self):
+        s = self.site
+        s.wait("the service worker to control the page", lambda: s.js(
+            "return navigator.serviceWorker.controller !== null") or (s.driver.refresh() and False))
+        s.driver.execute_cdp_cmd("Network.enable", {})
+        s.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            s.open()
+        finally:
+            s.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def test_names_for_assistive_technology(self):
+        s = self.site
+        dialog = s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin]")
+        self.assertEqual(dialog.aria_role, "dialog")
+        self.assertEqual(dialog.accessible_name, "Orvelin")
+        for name in BOX_NAMES:
+            with self.subTest(box=name):
+                self.assertEqual(s.box(name).accessible_name, name)
+        self.assertEqual(s.control(CALCULATE).accessible_name, "计算结果")
+        self.assertEqual(s.control(CANCEL).accessible_name, "取消")
+
+    def test_layout_is_the_template_in_measured_dialog_units(self):
+        s = self.site
+        for template_id, caption, opener in ((MAIN, "Orvelin", None),
+                                             (ABOUT, "关于 Orvelin", self.open_about)):
+            if opener:
+                opener()
+            template = TEMPLATES[template_id]
+            base = s.js("const c = document.createElement('canvas').getContext('2d');"
+                        "c.font = getComputedStyle(arguments[0]).font;"
+                        "const m = c.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');"
+                        "return [Math.round(m.width), Math.round(m.fontBoundingBoxAscent + "
+                        "m.fontBoundingBoxDescent)]",
+                        s.driver.find_element(By.CSS_SELECTOR, f'dialog[aria-label="{caption}"]'))
+            bx, by = (base[0] // 26 + 1) // 2, base[1]
+            rects = s.js("const d = document.querySelector(`dialog[aria-label=\"${arguments[0]}\"]`);"
+                         "const client = d.querySelector('.client').getBoundingClientRect();"
+                         "return [client.width, client.height].concat([...d.querySelector('.client')"
+                         ".children].map(e => { const r = e.getBoundingClientRect();"
+                         "return [r.left - client.left, r.top - client.top, r.width, r.height]; }))",
+                         caption)
+            x = lambda units: (units * bx + 2) // 4  # noqa: E731
+            y = lambda units: (units * by + 4) // 8  # noqa: E731
+            with self.subTest(dialog=caption, what="client area"):
+                self.assertEqual(rects[:2], [x(template["cx"]), y(template["cy"])])
+            for control, rect in zip(template["controls"], rects[2:]):
+                size = [32, 32] if control["icon"] else [x(control["cx"]), y(control["cy"])]
+                with self.subTest(dialog=caption, control=control["index"], id=control["id"]):
+                    self.assertEqual(rect, [x(control["x"]), y(control["y"])] + size)
+            if caption == "Orvelin":
+                # The desktop's main dialog in AR PL UMing is 480 x 300 pixels.
+                self.assertEqual(rects[:2], [480, 300])
+
+    def test_typing_a_design_and_pressing_calculate(self):
+        self.site.calculate(DESIGN)
+
+    def test_full_width_digits_read_as_their_ascii_twins(self):
+        s = self.site
+        s.calculate([(name, {"310": "３１０", "50": "５０"}.get(text, text)) for name, text in DESIGN])
+        self.assertEqual(s.box("输入电压V").get_attribute("value"), "310")
+
+    def test_paste_goes_in_cut_at_its_first_line_break(self):
+        s = self.site
+        s.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": s.url.rstrip("/"), "permissions": ["clipboardReadWrite",
+                                                         "clipboardSanitizedWrite"]})
+        s.type_into("输入电压V", "")
+        s.js("return navigator.clipboard.writeText('310\\r\\n5\\n')")
+        s.chord(Keys.CONTROL, "v")
+        s.wait("the pasted first line", lambda: s.box("输入电压V").get_attribute("value") == "310")
+
+    def test_tab_order_is_the_templates(self):
+        s = self.site
+        order = [c["id"] for c in TEMPLATES[MAIN]["controls"] if c["tabStop"]]
+        self.assertEqual(s.focused_id(), order[0])
+        seen = [s.focused_id()]
+        for _ in order[1:]:
+            s.keys(Keys.TAB)
+            seen.append(s.focused_id())
+        self.assertEqual(seen, order)
+        s.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(s.focused_id(), order[-2])
+
+    def test_enter_in_a_box_presses_the_default_button_and_the_focus_comes_back(self):
+        s = self.site
+        s.box("磁通密度mT").click()
+        s.keys(Keys.ENTER)
+        s.wait_message("有问题请发Email：orvelin@example.com", whole=False)
+        s.keys(Keys.ENTER)
+        s.wait_closed("the help message")
+        self.assertEqual(s.focused_id(), IDS["磁通密度mT"])
+
+    def test_f1_shows_the_help_message_and_not_the_browsers_help(self):
+        s = self.site
+        s.keys(Keys.F1)
+        s.wait_message("本程序没有帮助文件。")
+        self.assertEqual(len(s.driver.window_handles), 1)
+        s.keys(Keys.ESCAPE)
+        s.wait_closed("the help message")
+        self.assertEqual(s.open_dialogs(), ["dialog:Orvelin"])
+
+    def test_a_bad_box_is_prompted_for_and_selected(self):
+        s = self.site
+        s.calculate(DESIGN)
+        s.type_into("工作频率KHZ", "5O")
+        s.type_into("磁环高度mm", "x")
+        s.control(CALCULATE).click()
+        s.wait_message("请输入一个数字。")
+        s.keys(Keys.ENTER)
+        s.wait_closed("the prompt")
+        self.assertEqual(s.focused_id(), IDS["工作频率KHZ"])
+        self.assertEqual(s.js("const a = document.activeElement;"
+                              "return [a.value, a.selectionStart, a.selectionEnd]"), ["50", 0, 2])
+        self.assertEqual(s.box("磁环高度mm").get_attribute("value"), "10")
+
+    def open_about(self):
+        s = self.site
+        ActionChains(s.driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        entries = s.menu_entries()
+        self.assertEqual(entries[-1].startswith("关于 Orvelin"), True, entries)
+        s.keys(Keys.ARROW_UP, Keys.ENTER)
+        s.wait("the About box", lambda: s.open_dialogs() == ["dialog:Orvelin",
+                                                            "dialog:关于 Orvelin"])
+
+    def test_about_from_the_system_menu_is_modal_and_gives_the_focus_back(self):
+        s = self.site
+        s.box("波形系数K").click()
+        self.open_about()
+        # The main dialog takes no input while the About box is open.
+        s.js("document.querySelector('dialog[aria-label=Orvelin] [data-id=\"2\"]').focus()")
+        self.assertNotEqual(s.focused_id(), CANCEL)
+        s.keys(Keys.ENTER)
+        s.wait_closed("the About box")
+        self.assertEqual(s.focused_id(), IDS["波形系数K"])
+
+    def test_system_menu_from_the_caption_icon_and_the_background(self):
+        s = self.site
+        s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .caption-icon").click()
+        self.assertIn("关于 Orvelin(A)...", s.menu_entries())
+        s.keys(Keys.ESCAPE)
+        s.wait("the menu to close", lambda: not s.js(
+            "return document.querySelector('[role=menu]') !== null"))
+        background = s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .client")
+        ActionChains(s.driver).move_to_element_with_offset(background, -200, 130).context_click() \
+            .perform()
+        self.assertIn("关于 Orvelin(A)...", s.menu_entries())
+        s.keys(Keys.ESCAPE)
+        s.wait("the menu to close", lambda: not s.js(
+            "return document.querySelector('[role=menu]') !== null"))
+        self.assertEqual(s.open_dialogs(), ["dialog:Orvelin"])
+
+    def test_every_ending_leaves_the_end_page_that_opens_it_again(self):
+        s = self.site
+        endings = {
+            "Escape": lambda: s.keys(Keys.ESCAPE),
+            "取消": lambda: s.control(CANCEL).click(),
+            "the close box": lambda: s.driver.find_element(
+                By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .caption-close").click(),
+        }
+        for name, end in endings.items():
+            with self.subTest(ending=name):
+                s.open()
+                end()
+                s.wait("the end page", lambda: s.js(
+                    "return !document.getElementById('ended').hidden"))
+                self.assertEqual(s.open_dialogs(), [])
+                s.driver.find_element(By.ID, "open-again").click()
+                s.wait("the main dialog again", lambda: s.open_dialogs() == ["dialog:Orvelin"])
+
+
+def watchdog(seconds):
+    def bark():
+        print(f"site_test: the whole run took more than {seconds} s; ended by the watchdog",
+              file=sys.stderr, flush=True)
+        os._exit(2)
+    timer = threading.Timer(seconds, bark)
+    timer.daemon = True
+    timer.start()
+
+
+if __name__ == "__main__":
+    SITE = os.path.abspath(sys.argv[1])
+    with open(sys.argv[2], encoding="utf-8") as f:
+        TEMPLATES = json.load(f)
+    watchdog(900)
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])
