@@ -3,8 +3,9 @@
 // given name, the time from exec to its first paint (the first drawing into
 // the window once it is mapped), and the program's resident memory one
 // second after the map. The programs are started in turn, one round after
-// another (warm-ups first, not counted), each closed through its window's
-// close request and expected to end with status 0. Prints each round, then
+// another, each round starting with the next program (warm-ups first, not
+// counted), each closed through its window's close request and expected to
+// end with status 0. Prints each round, then
 // the medians, and for each floor the ratios of the program to it: the
 // ratio of the medians and the median of the ratios of the runs of a round.
 //
@@ -470,12 +471,17 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         for (int i = 0; i < runs; ++i) {
+            // Each round starts with the next program, so that none always
+            // runs just after the same one (a cold cache, a busy server).
+            const std::size_t first = static_cast<std::size_t>(i) % programs.size();
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                const std::size_t p = (first + k) % programs.size();
+                samples[p].push_back(RunOnce(server, programs[p], name));
+            }
             std::printf("%-4d", i + 1);
-            for (std::size_t p = 0; p < programs.size(); ++p) {
-                const Sample sample = RunOnce(server, programs[p], name);
-                samples[p].push_back(sample);
-                std::printf("       %6.1f %6.1f %5.1f", sample.milliseconds,
-                            sample.paintMilliseconds, sample.rssMiB);
+            for (const std::vector<Sample>& runsOf : samples) {
+                std::printf("       %6.1f %6.1f %5.1f", runsOf.back().milliseconds,
+                            runsOf.back().paintMilliseconds, runsOf.back().rssMiB);
             }
             std::printf("\n");
             std::fflush(stdout);
