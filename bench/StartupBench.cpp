@@ -427,7 +427,6 @@ void PrintSummary(const std::vector<std::string>& programs,
                     Median(PairRatios(ours, floors, &Sample::paintMilliseconds)),
                     Median(PairRatios(ours, floors, &Sample::rssMiB)));
     }
-    std::printf("%-28s %9.2fx %9.2fx %9.2fx\n", "goal: at most", 1.10, 1.10, 1.15);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The floor for Orvelin's start-up: a bare Qt dialog with the main dialog's
 // 23 controls (three push buttons, eight edit boxes, twelve texts) at about
-// the same places, and nothing else: no template, no font choice, no icon, no
-// accessible names. It opens like Orvelin, with the same caption, and ends
-// when it is closed or Escape is pressed, with status 0.
+// the same places, and nothing else: no template, no list of faces to choose
+// from, no icon, no accessible names. It opens like Orvelin, with the same
+// caption, and ends when it is closed or Escape is pressed, with status 0.
 //
 // Built twice: startup_floor in Qt's default face, and startup_floor_song
 // with STARTUP_FLOOR_FACE naming the face that Orvelin's dialog is drawn in
