@@ -31,9 +31,16 @@ QStringList SongFallbacks() {
 // for the dialog units, the Chinese one at the first paint. Each question
 // sorts every font of the system, and together they cost as much as loading
 // the font. One face is found at once, and its fallbacks are asked for only
-// when a character is missing from it; the dialog's font is the same.
+// when a character is missing from it; the dialog's font is the same. Such
+// a character (none of the dialog's own texts) then comes from the face
+// fontconfig puts next to this one rather than from the next of the list.
 QStringList FirstInstalled(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& name : QFontDatabase::families()) {
+        // A family that several foundries make is listed once for each, as
+        // "family [foundry]"; Qt matches the family whatever the foundry.
+        installed << name.section(QStringLiteral(" ["), 0, 0);
+    }
     for (const QString& family : families) {
         if (installed.contains(family, Qt::CaseInsensitive)) {
             return {family};
