@@ -231,6 +231,18 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
                  std::string_view okText);
 
 // ---------------------------------------------------------------------------
+// Resources compiled into the executable.
+
+// The text of a string of the string table compiled into the running
+// executable, in the given language, where the window system keeps a
+// program's resources in its executable; false where it keeps none there, or
+// the executable holds no such string (portable code then takes the text
+// from the resource tables). A backend whose window system has compiled
+// dialog templates builds each of the program's dialogs from its own
+// template in OpenDialog in the same way.
+bool CompiledString(std::uint32_t id, std::uint16_t language, std::string& text);
+
+// ---------------------------------------------------------------------------
 // Icons and painting.
 
 // Makes an icon from the images of an icon group, each in the icon-resource
