@@ -12,7 +12,7 @@ BOOL CString::LoadString(UINT nID) {
         return FALSE;
     }
     std::string compiled;
-    m_text = afx::backend::CompiledString(found->id, found->language, compiled) ? compiled
-                                                                               : found->text;
+    m_text =
+        afx::backend::CompiledString(found->id, found->language, compiled) ? compiled : found->text;
     return TRUE;
 }

@@ -197,8 +197,7 @@ std::string ResourceScript(const std::filesystem::path& icon) {
         }
         rc << "END\n\n";
     }
-    rc
-       << kVersionInfoId << " VERSIONINFO\n"
+    rc << kVersionInfoId << " VERSIONINFO\n"
        << "FILEVERSION " << CommaVersion(record.fileVersion) << "\n"
        << "PRODUCTVERSION " << CommaVersion(record.productVersion) << "\n"
        << "FILEFLAGSMASK " << Hex(record.fileFlagsMask) << "\n"

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/win32/Icon.h"
 #include "platform/win32/CompiledResources.h"
+#include "platform/win32/Icon.h"
 #include "platform/win32/Window.h"
 
 namespace afx::backend {

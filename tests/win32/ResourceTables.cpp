@@ -35,8 +35,8 @@ std::vector<ResourceName> ExpectedResources() {
         names.push_back({kDialog, static_cast<std::uint16_t>(dialog.id), dialog.language});
     }
     for (const StringResource& string : module.strings) {
-        const ResourceName block{kString, static_cast<std::uint16_t>(string.id / kStringsPerBlock + 1),
-                                 string.language};
+        const ResourceName block{
+            kString, static_cast<std::uint16_t>(string.id / kStringsPerBlock + 1), string.language};
         if (std::ranges::find(names, block) == names.end()) {
             names.push_back(block);
         }
