@@ -231,6 +231,34 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
                  std::string_view okText);
 
 // ---------------------------------------------------------------------------
+// Placement: where a dialog opens. The portable core decides (see
+// platform/DialogPlacement.h); these only tell and move.
+
+// A rectangle on the screen in pixels, right and bottom outside it.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// True where a window manager places each new window itself (it then keeps
+// the place it chose); false where windows open where the program puts them
+// (Windows, X with no window manager, an offscreen platform).
+bool WindowSystemPlacesWindows();
+// A dialog's window on the screen, its frame included (the frame the window
+// system will give it, when it is not shown yet).
+ScreenRect WindowFrame(Window* dialog);
+// The part of the screen that windows are placed in (without task bars and
+// docks), of the screen the dialog is on or else the first one.
+ScreenRect WorkArea(Window* dialog);
+// The dialog's owner, or null.
+Window* OwnerOf(Window* dialog);
+// Moves a dialog so that its frame's top-left corner is at the point.
+void MoveWindowTo(Window* dialog, Point topLeft);
+
+// ---------------------------------------------------------------------------
 // Resources compiled into the executable.
 
 // The text of a string of the string table compiled into the running

@@ -3,6 +3,7 @@
 
 #include "platform/Backend.h"
 #include "platform/DialogKeys.h"
+#include "platform/DialogPlacement.h"
 #include "platform/EditBoxLabels.h"
 #include "platform/MainWindowRecord.h"
 #include "platform/SystemMenu.h"
@@ -34,9 +35,11 @@ std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
         }
     }
     NameEditBoxesByLabels(window, dialogTemplate);
+    const backend::ScreenRect beforeInit = backend::WindowFrame(window);
     const LRESULT result = creation->object->SendMessage(WM_INITDIALOG);
     if (WindowRecord* after = FindWindowRecord(window)) {
         after->opening = false;
+        PlaceUnlessPlaced(window, beforeInit);
     }
     return result;
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev xvfb xauth
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev xvfb xauth
     fonts-arphic-uming
     libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev

@@ -43,6 +43,11 @@ void SetFailureHandler(FailureHandler handler);
 // still open are dropped without WindowGone.
 void Reset();
 
+// The screen that dialogs open on: its work area, and whether a window
+// manager places new windows itself (no, by default, on a 1280 x 1024 area).
+// Kept until Reset.
+void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces);
+
 // What was queued and has not been used, one line each; empty when all was.
 std::vector<std::string> Unused();
 
