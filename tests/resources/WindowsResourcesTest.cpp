@@ -16,18 +16,19 @@
 #include "app/Resource.h"
 #include "platform/Resources.h"
 #include "tests/resources/ResFile.h"
+#include "tests/resources/ResourceTypes.h"
 
 namespace {
 
 using res_file::Resource;
 using res_file::VersionNode;
 
-constexpr std::uint16_t kIconType = 3;
-constexpr std::uint16_t kDialogType = 5;
-constexpr std::uint16_t kStringType = 6;
-constexpr std::uint16_t kIconGroupType = 14;
-constexpr std::uint16_t kVersionType = 16;
-constexpr std::uint16_t kManifestType = 24;
+constexpr std::uint16_t kIconType = resource_types::kIcon;
+constexpr std::uint16_t kDialogType = resource_types::kDialog;
+constexpr std::uint16_t kStringType = resource_types::kString;
+constexpr std::uint16_t kIconGroupType = resource_types::kIconGroup;
+constexpr std::uint16_t kVersionType = resource_types::kVersion;
+constexpr std::uint16_t kManifestType = resource_types::kManifest;
 
 class WindowsResourcesTest : public testing::Test {
 protected:
@@ -70,9 +71,8 @@ TEST_F(WindowsResourcesTest, HoldsTheIconsDialogsStringsAndVersionInTheProgramsL
     for (const DialogResource& dialog : g_programResources.dialogs) {
         expected.push_back({kDialogType, static_cast<std::uint16_t>(dialog.id)});
     }
-    // Sixteen strings to a block of the string table.
     for (const StringResource& string : g_programResources.strings) {
-        const Key block{kStringType, static_cast<std::uint16_t>(string.id / 16 + 1)};
+        const Key block{kStringType, resource_types::StringBlock(string.id)};
         if (std::find(expected.begin(), expected.end(), block) == expected.end()) {
             expected.push_back(block);
         }

@@ -6,18 +6,13 @@
 #include "platform/Resources.h"
 #include "platform/win32/CompiledResources.h"
 #include "platform/win32/InMemoryTemplate.h"
+#include "tests/resources/ResourceTypes.h"
 
 namespace tables {
 
 namespace {
 
-// The resource types' numbers.
-constexpr std::uint16_t kIcon = 3;
-constexpr std::uint16_t kDialog = 5;
-constexpr std::uint16_t kString = 6;
-constexpr std::uint16_t kIconGroup = 14;
-constexpr std::uint16_t kVersion = 16;
-constexpr std::uint16_t kStringsPerBlock = 16;
+using namespace resource_types;
 constexpr std::uint16_t kVersionId = 1;
 
 }  // namespace
@@ -35,8 +30,7 @@ std::vector<ResourceName> ExpectedResources() {
         names.push_back({kDialog, static_cast<std::uint16_t>(dialog.id), dialog.language});
     }
     for (const StringResource& string : module.strings) {
-        const ResourceName block{
-            kString, static_cast<std::uint16_t>(string.id / kStringsPerBlock + 1), string.language};
+        const ResourceName block{kString, StringBlock(string.id), string.language};
         if (std::ranges::find(names, block) == names.end()) {
             names.push_back(block);
         }
