@@ -86,7 +86,7 @@ check_build() (
     if ! grep -q "^Subsystem[[:space:]].*(Windows GUI)" <<<"$headers"; then
         failed "orvelin.exe is not a program of the graphical subsystem"
     fi
-    echo "   orvelin.exe: $(sed -n 's/^architecture: *//p' <<<"$headers" | cut -d, -f1)," \
+    echo "   orvelin.exe: $(sed -n 's/.*file format //p' <<<"$headers" | head -n1)," \
         "$(stat -c %s "$exe") bytes; imports $(echo $imports)"
 
     if ! wait "$prefix_pid"; then

@@ -154,11 +154,11 @@ echo "   installer: install with /S"
 wine "$installer" /S >>"$log" 2>&1 || fail "the installer ended with status $?"
 folder="$WINEPREFIX/drive_c/Program Files/Orvelin"
 programs="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvelin"
-installed=$(cd "$folder" 2>/dev/null && ls)
+installed=$(cd "$folder" 2>/dev/null && ls) || true
 [[ "$installed" == $'Uninstall.exe\norvelin.exe' ]] ||
     fail "Program Files\\Orvelin should hold orvelin.exe and Uninstall.exe, it holds: $installed"
 cmp -s "$folder/orvelin.exe" "$program" || fail "the installed orvelin.exe is not the one the build made"
-shortcuts=$(cd "$programs" 2>/dev/null && ls)
+shortcuts=$(cd "$programs" 2>/dev/null && ls) || true
 [[ "$shortcuts" == $'Orvelin.lnk\nUninstall.lnk' ]] ||
     fail "the Start menu's folder Orvelin should hold Orvelin.lnk and Uninstall.lnk, it holds: $shortcuts"
 grep -qaF 'C:\Program Files\Orvelin\orvelin.exe' "$programs/Orvelin.lnk" ||
