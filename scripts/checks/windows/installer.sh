@@ -106,7 +106,7 @@ snapshot() {
 
 # A value of a registry key, as reg.exe prints it.
 registry_value() {
-    wine reg query "$1" /v "$2" 2>>"$log" | tr -d '\r' |
+    { wine reg query "$1" /v "$2" "${registry_view[@]}" 2>>"$log" || true; } | tr -d '\r' |
         sed -n "s/^    $2    REG_[A-Z_]*    //p"
 }
 
@@ -116,9 +116,11 @@ rm -f "$dir"/orvelin-*-win*.exe "$dir"/orvelin-*-win*.zip
 version=$(head -n1 "$dir/windows-resources/version")
 program="$dir/app/orvelin.exe"
 machine=$(pe_machine "$program")
+# The registry's view of the program's kind: "wine reg" may run the 32-bit
+# reg.exe in a 64-bit prefix.
 case $machine in
-    8664) kind=win64 ;;
-    014c) kind=win32 ;;
+    8664) kind=win64 registry_view=(/reg:64) ;;
+    014c) kind=win32 registry_view=() ;;
     *) fail "orvelin.exe is built for machine $machine" ;;
 esac
 package="orvelin-$version-$kind"
@@ -181,7 +183,8 @@ NoRepair|0x1
 EstimatedSize|$(printf '0x%x' $((($(stat -c %s "$folder/orvelin.exe") + $(stat -c %s "$folder/Uninstall.exe")) / 1024)))
 EOF
 for name in NoModify NoRepair EstimatedSize; do
-    wine reg query "$entry" /v "$name" 2>>"$log" | tr -d '\r' | grep -q "    REG_DWORD    " ||
+    wine reg query "$entry" /v "$name" "${registry_view[@]}" 2>>"$log" | tr -d '\r' |
+        grep -q "    REG_DWORD    " ||
         fail "the installed programs' entry has $name not as a number (REG_DWORD)"
 done
 
