@@ -251,7 +251,8 @@ bool WindowSystemPlacesWindows();
 // system will give it, when it is not shown yet).
 ScreenRect WindowFrame(Window* dialog);
 // The part of the screen that windows are placed in (without task bars and
-// docks), of the screen the dialog is on or else the first one.
+// docks), of the screen the dialog is on, or else (a null dialog too: the
+// one exception to the rule for null above) of the first screen.
 ScreenRect WorkArea(Window* dialog);
 // The dialog's owner, or null.
 Window* OwnerOf(Window* dialog);
