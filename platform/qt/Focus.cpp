@@ -1,0 +1,29 @@
+#include "platform/qt/Window.h"
+
+namespace afx::backend {
+
+int FocusedControlId(Window* dialog) {
+    const Window* control = FocusedControl(dialog);
+    return control ? control->id : 0;
+}
+
+void FocusControl(Window* control) {
+    if (control != nullptr && control->widget != nullptr) {
+        control->widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+Window* FocusedControl(Window* dialog) {
+    if (dialog == nullptr || dialog->widget == nullptr) {
+        return nullptr;
+    }
+    const QWidget* focus = dialog->widget->focusWidget();
+    for (const auto& control : dialog->children) {
+        if (focus != nullptr && control->widget == focus) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace afx::backend
