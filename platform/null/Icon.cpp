@@ -14,8 +14,9 @@ namespace afx::backend {
 
 namespace {
 
-// Icons live as long as the process: the platform may keep them in a cache
-// across sessions, and a test's Reset must not take them away.
+// Icons live as long as the process: the core forgets the icons it loaded
+// when a session ends, and a test's Reset, which ends no session, must not
+// take away an icon the core still holds.
 std::vector<std::unique_ptr<Icon>>& Icons() {
     static std::vector<std::unique_ptr<Icon>> icons;
     return icons;

@@ -143,9 +143,10 @@ void FreeWindow(Window* dialog) {
         return;
     }
     if (dialog->modalRunning) {
-        // The run ends, and the window stays for the caller of RunModal.
+        // Not while the run on the stack still uses the window (the
+        // platform never asks so): the run ends, and the window stays for
+        // the caller of RunModal to free.
         dialog->modalEnded = true;
-        dialog->freeAfterRun = true;
         return;
     }
     std::unique_ptr<Window> owned(dialog);
