@@ -1,6 +1,6 @@
 // Icons: the null backend draws nothing, but it takes an icon from the
 // images that every backend takes, keeps their sizes, and records which
-// image each icon control shows.
+// image each icon control shows and which icons each dialog has.
 
 #include <memory>
 #include <optional>
@@ -46,6 +46,14 @@ void SetControlIcon(Window* control, Icon* icon) {
     control = null::detail::Existing(control, "SetControlIcon");
     if (control != nullptr && control->IsControl()) {
         control->icon = icon;
+    }
+}
+
+void SetIcons(Window* window, Icon* big, Icon* small) {
+    window = null::detail::ExistingDialog(window, "SetIcons");
+    if (window != nullptr) {
+        window->bigIcon = big;
+        window->smallIcon = small;
     }
 }
 
