@@ -260,7 +260,7 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
 
 // ---------------------------------------------------------------------------
 // Placement: where a dialog opens. The portable core decides (see
-// platform/DialogPlacement.h); these only tell and move.
+// platform/core/DialogPlacement.h); these only tell and move.
 
 // A rectangle on the screen in pixels, right and bottom outside it.
 struct ScreenRect {
