@@ -26,4 +26,12 @@ Window* FocusedControl(Window* dialog) {
     return nullptr;
 }
 
+// Without a window manager nothing else activates an owner after a modal
+// window over it has gone: the X server gives the focus to the root window.
+void ActivateWindow(Window* dialog) {
+    if (dialog != nullptr && dialog->parent == nullptr && dialog->widget != nullptr) {
+        dialog->widget->activateWindow();
+    }
+}
+
 }  // namespace afx::backend

@@ -143,9 +143,10 @@ void FreeWindow(Window* dialog) {
         return;
     }
     if (dialog->modalRunning) {
-        // The run ends, and the window stays for the caller of RunModal.
+        // Not while the run on the stack still uses the window (the
+        // platform never asks so): the run ends, and the window stays for
+        // the caller of RunModal to free.
         dialog->modalEnded = true;
-        dialog->freeAfterRun = true;
         return;
     }
     std::unique_ptr<Window> owned(dialog);
@@ -156,58 +157,6 @@ void FreeWindow(Window* dialog) {
     web::ForgetWindow(owned.get());
     afx::WindowGone(owned.get());
     web::RemoveDialogElement(owned->handle);
-}
-
-std::string ReadText(Window* window) {
-    return window ? web::ElementText(window->handle) : std::string();
-}
-
-void WriteText(Window* window, std::string_view text) {
-    if (window == nullptr) {
-        return;
-    }
-    if (window->parent != nullptr && window->windowClass != kEditClass) {
-        web::SetElementText(
-            window->handle,
-            StaticDisplayText(text, window->windowClass == kButtonClass ? 0 : window->style));
-        return;
-    }
-    web::SetElementText(window->handle, text);
-}
-
-void FocusControl(Window* control) {
-    if (control != nullptr) {
-        web::FocusElement(control->handle);
-    }
-}
-
-Window* FocusedControl(Window* dialog) {
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    const int focused = web::FocusedElement(dialog->handle);
-    for (const auto& control : dialog->children) {
-        if (control->handle == focused) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-void SelectAllText(Window* edit) {
-    if (edit != nullptr) {
-        web::SelectElementText(edit->handle);
-    }
-}
-
-void SetAccessibleName(Window* control, std::string_view name, Window*) {
-    if (control != nullptr) {
-        web::NameElement(control->handle, name);
-    }
-}
-
-Size ClientSize(Window* window) {
-    return window ? window->client : Size{};
 }
 
 }  // namespace afx::backend

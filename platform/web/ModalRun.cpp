@@ -56,9 +56,6 @@ void RunModal(Window* dialog) {
     dialog->modalEnded = false;
     web::HideDialogElement(dialog->handle);
     web::GiveBackFocus(owner, ownerFocus);
-    if (dialog->freeAfterRun) {
-        FreeWindow(dialog);
-    }
 }
 
 void EndModal(Window* dialog) {

@@ -1,5 +1,5 @@
-// Popup menus and message boxes, drawn by the page, modal while they are
-// open: the call waits (Asyncify) until the page says how they closed.
+// Popup menus, drawn by the page, modal while they are open: the call waits
+// (Asyncify) until the page says which entry was chosen, if any.
 
 #include <string>
 
@@ -29,15 +29,6 @@ std::string MenuRecords(std::span<const MenuEntry> entries) {
 
 std::uint32_t ShowPopupMenu(Window*, std::span<const MenuEntry> entries, Point point) {
     return web::ShowMenu(MenuRecords(entries), point);
-}
-
-void ShowMessage(Window* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-                 std::string_view okText) {
-    Window* ownerFocus = FocusedControl(owner);
-    web::ShowMessageBox(owner ? owner->handle : 0, text, caption, static_cast<int>(icon), okText);
-    if (ownerFocus != nullptr && web::WindowOfHandle(ownerFocus->handle) == ownerFocus) {
-        FocusControl(ownerFocus);
-    }
 }
 
 }  // namespace afx::backend
