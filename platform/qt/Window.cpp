@@ -13,6 +13,7 @@
 #include "platform/qt/Icon.h"
 #include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/shared/DialogUnits.h"
 #include "platform/shared/MnemonicText.h"
 
@@ -164,18 +165,12 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
 
     // As the window system sends WM_INITDIALOG during creation.
     Window* dialog = handle.release();
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    afx::Deliver(dialog, init);
+    DeliverInit(dialog, param);
     return dialog;
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || index >= dialog->children.size()) {
-        return nullptr;
-    }
-    return dialog->children[index].get();
+    return dialog != nullptr ? ChildAt(dialog->children, index) : nullptr;
 }
 
 void FreeWindow(Window* dialog) {

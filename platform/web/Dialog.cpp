@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/shared/DialogUnits.h"
 #include "platform/shared/IconSize.h"
 #include "platform/shared/MnemonicText.h"
@@ -65,16 +66,6 @@ std::string ShownText(const DialogItemTemplate& item) {
     return StaticDisplayText(text, item.windowClass == kButtonClass ? 0 : item.style);
 }
 
-void FocusFirstTabStop(Window* dialog) {
-    for (const auto& control : dialog->children) {
-        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
-            (control->style & WS_DISABLED) == 0 && control->windowClass != kStaticClass) {
-            web::FocusElement(control->handle);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
@@ -122,20 +113,12 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
 
     // As the window system sends WM_INITDIALOG during creation.
     Window* opened = dialog.release();
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    if (afx::Deliver(opened, init) != 0) {
-        FocusFirstTabStop(opened);
-    }
+    DeliverInit(opened, param);
     return opened;
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || index >= dialog->children.size()) {
-        return nullptr;
-    }
-    return dialog->children[index].get();
+    return dialog != nullptr ? ChildAt(dialog->children, index) : nullptr;
 }
 
 void FreeWindow(Window* dialog) {
