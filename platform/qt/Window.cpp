@@ -164,13 +164,11 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     }
 
     // As the window system sends WM_INITDIALOG during creation.
-    Window* dialog = handle.release();
-    DeliverInit(dialog, param);
-    return dialog;
+    return HandOverOpened(std::move(handle), param);
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    return dialog != nullptr ? ChildAt(dialog->children, index) : nullptr;
+    return ChildAt(dialog, index);
 }
 
 void FreeWindow(Window* dialog) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Backend.h"
 
@@ -19,10 +20,22 @@ inline void DeliverInit(Window* dialog, std::intptr_t param) {
     afx::Deliver(dialog, init);
 }
 
-// children: the dialog's controls as owning pointers, in template order.
-template <typename Children>
-Window* ChildAt(const Children& children, std::size_t index) {
-    return index < children.size() ? children[index].get() : nullptr;
+// The end of OpenDialog: the dialog, built, is the window system's from now
+// on, and gets its Init before OpenDialog returns it.
+inline Window* HandOverOpened(std::unique_ptr<Window> dialog, std::intptr_t param) {
+    Window* opened = dialog.release();
+    DeliverInit(opened, param);
+    return opened;
+}
+
+// ControlAt for a backend whose Window holds its controls in `children`, as
+// owning pointers in template order (Window is complete where it is used).
+template <typename DialogWindow>
+DialogWindow* ChildAt(DialogWindow* dialog, std::size_t index) {
+    if (dialog == nullptr || index >= dialog->children.size()) {
+        return nullptr;
+    }
+    return dialog->children[index].get();
 }
 
 }  // namespace afx::backend

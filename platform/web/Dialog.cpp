@@ -2,6 +2,7 @@
 // dialog units of the face the page draws with.
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/classes/WinTypes.h"
 #include "platform/shared/DialogInit.h"
@@ -112,13 +113,11 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     }
 
     // As the window system sends WM_INITDIALOG during creation.
-    Window* opened = dialog.release();
-    DeliverInit(opened, param);
-    return opened;
+    return HandOverOpened(std::move(dialog), param);
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    return dialog != nullptr ? ChildAt(dialog->children, index) : nullptr;
+    return ChildAt(dialog, index);
 }
 
 void FreeWindow(Window* dialog) {
