@@ -182,11 +182,8 @@ void FreeWindow(Window* dialog) {
         dialog->modalLoop->exit(0);
         return;
     }
-    std::unique_ptr<Window> owned(dialog);
-    for (const auto& control : owned->children) {
-        afx::WindowGone(control.get());
-    }
-    afx::WindowGone(owned.get());
+    const std::unique_ptr<Window> owned(dialog);
+    ReportGone(owned.get());
     delete owned->widget.data();
 }
 

@@ -2,8 +2,8 @@
 
 // What a backend does once it has built a dialog's window and controls (or a
 // message box it draws): the init event, as the window system sends
-// WM_INITDIALOG during creation; and the controls by their index, in
-// template order, for ControlAt.
+// WM_INITDIALOG during creation; the controls by their index, in template
+// order, for ControlAt; and at the end, what tells the core they have gone.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +36,15 @@ DialogWindow* ChildAt(DialogWindow* dialog, std::size_t index) {
         return nullptr;
     }
     return dialog->children[index].get();
+}
+
+// The end of FreeWindow: WindowGone for each control, then for the dialog.
+template <typename DialogWindow>
+void ReportGone(DialogWindow* dialog) {
+    for (const auto& control : dialog->children) {
+        afx::WindowGone(control.get());
+    }
+    afx::WindowGone(dialog);
 }
 
 }  // namespace afx::backend

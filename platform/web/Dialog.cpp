@@ -130,13 +130,12 @@ void FreeWindow(Window* dialog) {
         dialog->freeAfterRun = true;
         return;
     }
-    std::unique_ptr<Window> owned(dialog);
+    const std::unique_ptr<Window> owned(dialog);
     for (const auto& control : owned->children) {
         web::ForgetWindow(control.get());
-        afx::WindowGone(control.get());
     }
     web::ForgetWindow(owned.get());
-    afx::WindowGone(owned.get());
+    ReportGone(owned.get());
     web::RemoveDialogElement(owned->handle);
 }
 
