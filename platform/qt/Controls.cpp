@@ -7,6 +7,7 @@
 #include "platform/qt/EditBox.h"
 #include "platform/qt/Icon.h"
 #include "platform/qt/Window.h"
+#include "platform/shared/DialogInit.h"
 
 namespace afx::backend {
 
@@ -103,10 +104,7 @@ void CreateControls(const DialogTemplate& dialogTemplate, Window* dialog, Dialog
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || index >= dialog->children.size()) {
-        return nullptr;
-    }
-    return dialog->children[index].get();
+    return ChildAt(dialog, index);
 }
 
 bool IsMinimized(Window* window) {

@@ -6,6 +6,7 @@
 #include "platform/qt/Font.h"
 #include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/shared/DialogUnits.h"
 
 namespace afx::backend {
@@ -56,12 +57,7 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     CreateControls(dialogTemplate, handle.get(), base);
 
     // As the window system sends WM_INITDIALOG during creation.
-    Window* dialog = handle.release();
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    afx::Deliver(dialog, init);
-    return dialog;
+    return HandOverOpened(std::move(handle), param);
 }
 
 void FreeWindow(Window* dialog) {
@@ -75,11 +71,8 @@ void FreeWindow(Window* dialog) {
         dialog->modalLoop->exit(0);
         return;
     }
-    std::unique_ptr<Window> owned(dialog);
-    for (const auto& control : owned->children) {
-        afx::WindowGone(control.get());
-    }
-    afx::WindowGone(owned.get());
+    const std::unique_ptr<Window> owned(dialog);
+    ReportGone(owned.get());
     delete owned->widget.data();
 }
 

@@ -2,8 +2,10 @@
 // dialog units of the face the page draws with.
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/shared/DialogUnits.h"
 #include "platform/shared/IconSize.h"
 #include "platform/shared/MnemonicText.h"
@@ -65,16 +67,6 @@ std::string ShownText(const DialogItemTemplate& item) {
     return StaticDisplayText(text, item.windowClass == kButtonClass ? 0 : item.style);
 }
 
-void FocusFirstTabStop(Window* dialog) {
-    for (const auto& control : dialog->children) {
-        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
-            (control->style & WS_DISABLED) == 0 && control->windowClass != kStaticClass) {
-            web::FocusElement(control->handle);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
@@ -121,21 +113,11 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     }
 
     // As the window system sends WM_INITDIALOG during creation.
-    Window* opened = dialog.release();
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    if (afx::Deliver(opened, init) != 0) {
-        FocusFirstTabStop(opened);
-    }
-    return opened;
+    return HandOverOpened(std::move(dialog), param);
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || index >= dialog->children.size()) {
-        return nullptr;
-    }
-    return dialog->children[index].get();
+    return ChildAt(dialog, index);
 }
 
 void FreeWindow(Window* dialog) {
@@ -149,13 +131,12 @@ void FreeWindow(Window* dialog) {
         dialog->modalEnded = true;
         return;
     }
-    std::unique_ptr<Window> owned(dialog);
+    const std::unique_ptr<Window> owned(dialog);
     for (const auto& control : owned->children) {
         web::ForgetWindow(control.get());
-        afx::WindowGone(control.get());
     }
     web::ForgetWindow(owned.get());
-    afx::WindowGone(owned.get());
+    ReportGone(owned.get());
     web::RemoveDialogElement(owned->handle);
 }
 

@@ -1,9 +1,14 @@
 // Popup menus, drawn by the page, modal while they are open: the call waits
 // (Asyncify) until the page says which entry was chosen, if any.
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/web/Page.h"
+#include "platform/web/TestHooks.h"
 #include "platform/web/Window.h"
 
 namespace afx::backend {
@@ -27,7 +32,12 @@ std::string MenuRecords(std::span<const MenuEntry> entries) {
 
 }  // namespace
 
-std::uint32_t ShowPopupMenu(Window*, std::span<const MenuEntry> entries, Point point) {
+std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, Point point) {
+    if (const auto& answer = web::CurrentTestHooks().popupMenu) {
+        if (const std::optional<std::uint32_t> chosen = answer(owner, entries)) {
+            return *chosen;
+        }
+    }
     return web::ShowMenu(MenuRecords(entries), point);
 }
 
