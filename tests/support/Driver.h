@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+namespace afx::backend {
+struct Icon;
+}
+
 namespace drive {
 
 // The keys of a dialog, as a user presses them on the control that has the
@@ -109,6 +113,11 @@ bool HasWindowIcon();
 // For each icon control of the dialog, in template order, the width in
 // pixels of the image it shows; 0 for one that shows none.
 std::vector<int> IconControlWidths();
+// The dialog's client area, painted now and read back as the window system
+// shows it, is its background with the icon drawn over it, its top left
+// corner at (x, y) in client coordinates, clipped to the area. Only the
+// dialog's own painting counts, not its controls'.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon);
 // What the window system changes by itself: minimized state, client size.
 void Minimize();
 void SetClientSize(int width, int height);

@@ -283,6 +283,25 @@ std::vector<int> IconControlWidths() {
     return widths;
 }
 
+// What the null window system shows is what was painted inside a delivery
+// of Paint.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    Window* dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    const std::size_t before = null::PaintOperations().size();
+    Expect(null::Paint(dialog), "the paint request");
+    using Op = null::PaintOperation;
+    std::vector<Op> shown(null::PaintOperations().begin() + static_cast<std::ptrdiff_t>(before),
+                          null::PaintOperations().end());
+    std::erase_if(shown, [](const Op& operation) { return !operation.seen; });
+    return shown == std::vector<Op>{{Op::Kind::Begin, dialog, 0, 0, nullptr, true},
+                                    {Op::Kind::IconBackground, dialog, 0, 0, nullptr, true},
+                                    {Op::Kind::Icon, dialog, x, y, icon, true},
+                                    {Op::Kind::End, dialog, 0, 0, nullptr, true}};
+}
+
 bool HasWindowIcon() {
     Window* dialog = Dialog();
     return dialog != nullptr &&

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,7 @@
 
 #include "platform/Backend.h"
 #include "platform/core/WindowTable.h"
+#include "platform/qt/Icon.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
@@ -389,6 +391,27 @@ std::vector<int> IconControlWidths() {
         }
     }
     return widths;
+}
+
+// The dialog's own painting, rendered by Qt as it paints the window,
+// against the background with the icon's image drawn over it.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    QWidget* dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    QImage shown(dialog->size(), QImage::Format_ARGB32_Premultiplied);
+    if (shown.isNull()) {
+        return true;  // no area: nothing to show
+    }
+    shown.fill(Qt::transparent);
+    dialog->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage expected(shown.size(), shown.format());
+    expected.fill(dialog->palette().window().color());
+    QPainter painter(&expected);
+    painter.drawImage(QPoint(x, y), afx::backend::IconImage(icon, afx::backend::IconSize()));
+    painter.end();
+    return shown == expected;
 }
 
 bool HasWindowIcon() {

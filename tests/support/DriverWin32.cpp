@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/win32/Icon.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Access.h"
 #include "tests/support/DialogControls.h"
@@ -451,6 +452,49 @@ std::vector<int> IconControlWidths() {
         widths.push_back(width);
     }
     return widths;
+}
+
+// The client area's pixels, read back from the window after it has painted,
+// against the dialog face's colour with the icon drawn over it.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    if (client.right <= 0 || client.bottom <= 0) {
+        return true;  // no area (a minimized window's, here): nothing to show
+    }
+    const int size = afx::backend::IconSize();
+    HDC window = GetDC(dialog);
+    const auto pixelsOf = [&](const auto& paint) {
+        HDC memory = CreateCompatibleDC(window);
+        HBITMAP bitmap = CreateCompatibleBitmap(window, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        paint(memory);
+        SelectObject(memory, old);
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+        std::vector<DWORD> pixels(static_cast<std::size_t>(client.right) *
+                                  static_cast<std::size_t>(client.bottom));
+        GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &format,
+                  DIB_RGB_COLORS);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        return pixels;
+    };
+    const auto shown = pixelsOf([&](HDC memory) {
+        BitBlt(memory, 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+    });
+    const auto expected = pixelsOf([&](HDC memory) {
+        FillRect(memory, &client, GetSysColorBrush(COLOR_3DFACE));
+        DrawIconEx(memory, x, y, afx::backend::IconHandle(icon, size), size, size, 0, nullptr,
+                   DI_NORMAL);
+    });
+    ReleaseDC(dialog, window);
+    return shown == expected;
 }
 
 bool HasWindowIcon() {

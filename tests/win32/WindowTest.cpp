@@ -262,26 +262,6 @@ TEST(MainWindow, EveryEndingExitsWithStatusZero) {
     }
 }
 
-// The minimized window shows the icon centred in its client area: the
-// program's own drawing, reached through its message map, for the client
-// area the window system gives a minimized window (under Wine, none).
-TEST(MainWindow, MinimizedWindowDrawsTheIconCentred) {
-    Script script;
-    RunEndingWithEscape(script, [](HWND dialog) {
-        ShowWindow(dialog, SW_MINIMIZE);
-        ASSERT_TRUE(IsIconic(dialog));
-        SendMessageW(dialog, WM_PAINT, 0, 0);
-        RECT client;
-        GetClientRect(dialog, &client);
-        const int icon = GetSystemMetrics(SM_CXICON);
-        const program::DrawnIcon drawn = program::LastDrawnIcon();
-        EXPECT_TRUE(drawn.drawn);
-        EXPECT_EQ(drawn.x, (client.right - icon + 1) / 2);
-        EXPECT_EQ(drawn.y, (client.bottom - icon + 1) / 2);
-        ShowWindow(dialog, SW_RESTORE);
-    });
-}
-
 // Each edit box is named for assistive technology by its label, which
 // follows it in the template (so the system's own rule, the static text
 // before a control, would name it by the wrong label). Wine 8's annotation
