@@ -31,8 +31,9 @@ enum class Key : std::uint8_t { Enter, Escape, F1, AltF4, AltSpace, Space, Tab, 
 
 enum class BoxIcon : std::uint8_t { None, Error, Question, Warning, Information };
 
-// How a user closes a message box: its button, a key, its close box.
-enum class BoxClosing : std::uint8_t { Button, Enter, Escape, AltF4, CloseBox };
+// How a user closes a message box: its button, a key, its close box; or
+// the test itself, from the answer's whileShown, on a backend of its own.
+enum class BoxClosing : std::uint8_t { Button, Enter, Escape, AltF4, CloseBox, ByWhileShown };
 
 struct MessageBoxRecord {
     std::string text;
@@ -68,6 +69,11 @@ void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShow
 // From now on every message box with no queued answer is closed with its
 // button: for a test in which a box may or may not come.
 void AnswerEveryMessageBox();
+// From now on every modal run of a dialog with this caption runs the step
+// (before any step OnDialog queued), which may leave the dialog running: for
+// a session whose commands come from work the step posts. An empty step
+// takes the caption's away.
+void OnEveryDialog(std::string caption, std::function<void()> step);
 // The next popup menu chooses the entry with this text, as the keyboard
 // does; or is dismissed.
 void ChooseInNextPopup(std::string entryText);
@@ -139,6 +145,11 @@ int DialogWindows();
 
 const std::vector<MessageBoxRecord>& MessageBoxes();
 const std::vector<PopupRecord>& Popups();
+// Forgets the records of boxes and menus shown: for a long session, which
+// would otherwise keep one for each.
+void ForgetShown();
+// How many modal runs of a dialog with this caption have begun.
+int ModalRuns(const std::string& caption);
 
 // A window-system session is open: the test binary's own, or one that the
 // platform started and has not ended. On Win32 there is none to open: a

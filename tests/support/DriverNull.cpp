@@ -79,12 +79,18 @@ State& TheState() {
 
 void AnswerRun(Window* dialog) {
     const std::string caption = null::TextOf(dialog);
+    State& state = TheState();
+    if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
+        state.running.push_back(dialog);
+        standing();
+        state.running.pop_back();
+        return;
+    }
     std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         afx::backend::EndModal(dialog);
         return;
     }
-    State& state = TheState();
     state.running.push_back(dialog);
     step->step();
     state.running.pop_back();
@@ -130,7 +136,7 @@ void Close(Window* box, BoxClosing closing) {
         SendKey(box, *key);
     } else if (closing == BoxClosing::CloseBox) {
         null::RequestClose(box);
-    } else {
+    } else if (closing == BoxClosing::Button) {
         null::Click(null::Control(box, IDOK));
     }
 }

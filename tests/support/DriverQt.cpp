@@ -27,6 +27,7 @@
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/DriverQueue.h"
 #include "tests/support/GuiTest.h"
 
@@ -45,6 +46,7 @@ protected:
 // The windows this driver serves; the queues and records are DriverQueue.h's.
 struct State {
     std::vector<QPointer<QWidget>> running;  // dialogs whose steps run, innermost last
+    QPointer<QMessageBox> answering;         // the box whose answer runs
     // Windows that have had their step or answer: a window is shown again
     // when it is restored or resized, and each run has a window of its own.
     std::vector<QPointer<QWidget>> served;
@@ -135,7 +137,7 @@ void Close(QMessageBox* box, BoxClosing closing) {
         SendKey(box->focusWidget() ? box->focusWidget() : box, *key);
     } else if (closing == BoxClosing::CloseBox) {
         box->close();
-    } else {
+    } else if (closing == BoxClosing::Button) {
         CloseWithFirstButton(box);
     }
 }
@@ -146,16 +148,23 @@ void Answer(QMessageBox* box) {
     for (QAbstractButton* button : box->buttons()) {
         record.buttons.push_back(Utf8(button->text()));
     }
-    QTimer::singleShot(0, box, [box, record, answer = queue::TakeBoxAnswer(record)] {
-        if (answer.whileShown) {
-            answer.whileShown(record);
-        }
-        Close(box, answer.closing);
-        if (box->isVisible()) {
-            queue::FailBoxLeftOpen(record, answer.closing);
-            CloseWithFirstButton(box);
-        }
-    });
+    QTimer::singleShot(
+        0, box, [box = QPointer<QMessageBox>(box), record, answer = queue::TakeBoxAnswer(record)] {
+            if (answer.whileShown) {
+                QPointer<QMessageBox>& answering = TheState().answering;
+                answering = box;
+                answer.whileShown(record);
+                answering = nullptr;
+            }
+            if (box == nullptr) {
+                return;
+            }
+            Close(box, answer.closing);
+            if (box->isVisible()) {
+                queue::FailBoxLeftOpen(record, answer.closing);
+                CloseWithFirstButton(box);
+            }
+        });
 }
 
 void Answer(QMenu* menu) {
@@ -189,7 +198,17 @@ void EndRun(QWidget* dialog) {
 }
 
 void Answer(QDialog* dialog) {
-    std::optional<queue::DialogStep> step = queue::TakeStepFor(Utf8(dialog->windowTitle()));
+    const std::string caption = Utf8(dialog->windowTitle());
+    if (std::function<void()> standing = queue::StandingStepFor(caption)) {
+        QTimer::singleShot(0, dialog, [dialog, standing = std::move(standing)] {
+            State& state = TheState();
+            state.running.emplace_back(dialog);
+            standing();
+            state.running.pop_back();
+        });
+        return;
+    }
+    std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         QTimer::singleShot(0, dialog, [dialog] { EndRun(dialog); });
         return;
@@ -224,7 +243,11 @@ bool Watcher::eventFilter(QObject* watched, QEvent* event) {
     served.emplace_back(window);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
         Answer(box);
-    } else if (auto* menu = qobject_cast<QMenu*>(window)) {
+    } else if (auto* menu = qobject_cast<QMenu*>(window);
+               menu != nullptr &&
+               (menu->parentWidget() == nullptr || menu->parentWidget()->isWindow())) {
+        // A window's popup menu runs a loop of its own; a control's context
+        // menu pops up without one, and is the test's to handle.
         Answer(menu);
     } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
         Answer(dialog);
@@ -462,6 +485,55 @@ int DialogWindows() {
 bool SessionOpen() {
     return QCoreApplication::instance() != nullptr;
 }
+
+namespace qt {
+
+QWidget* Window() {
+    return Dialog();
+}
+
+QMessageBox* Box() {
+    QMessageBox* box = TheState().answering;
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box is being answered";
+    }
+    return box;
+}
+
+void OnDialog(const QString& caption, std::function<void(QWidget* window)> step) {
+    drive::OnDialog(Utf8(caption), [step = std::move(step)] {
+        if (QWidget* window = Window()) {
+            // As a user, who acts once the window has come up; a step that
+            // needs it active checks that itself.
+            guitest::WaitUntilActive(window);
+            step(window);
+        }
+    });
+}
+
+void OnEveryDialog(const QString& caption, std::function<void(QWidget* window)> step) {
+    if (!step) {
+        drive::OnEveryDialog(Utf8(caption), {});
+        return;
+    }
+    drive::OnEveryDialog(Utf8(caption), [step = std::move(step)] {
+        if (QWidget* window = Window()) {
+            step(window);
+        }
+    });
+}
+
+void OnMessageBox(std::function<void(QMessageBox* box)> step) {
+    AnswerNextMessageBox(
+        [step = std::move(step)](const MessageBoxRecord&) {
+            if (QMessageBox* box = Box()) {
+                step(box);
+            }
+        },
+        BoxClosing::ByWhileShown);
+}
+
+}  // namespace qt
 
 int RunAllTests(int argc, char** argv, bool withSession) {
     return guitest::RunAllTests(argc, argv, withSession);

@@ -24,9 +24,13 @@ struct DialogStep {
 // Reset that is the same on every window system.
 void Forget();
 
-// The modal run of a dialog with this caption has begun: the step queued
-// for it. None, and a failure, when nothing is queued or the next step is
-// for another dialog; the run is then to be ended.
+// The modal run of a dialog with this caption has begun: counted, and its
+// step for every run, if it has one (it may leave its dialog running).
+std::function<void()> StandingStepFor(const std::string& caption);
+
+// The modal run of a dialog with this caption has begun, and has no
+// standing step: the step queued for it. None, and a failure, when nothing is queued or the next
+// step is for another dialog; the run is then to be ended.
 std::optional<DialogStep> TakeStepFor(const std::string& caption);
 
 // After a step: its dialog's modal loop still runs, which is a failure; the
