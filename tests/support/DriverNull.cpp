@@ -81,9 +81,7 @@ void AnswerRun(Window* dialog) {
     const std::string caption = null::TextOf(dialog);
     State& state = TheState();
     if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
-        state.running.push_back(dialog);
-        standing();
-        state.running.pop_back();
+        queue::RunStep(state.running, dialog, standing);
         return;
     }
     std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
@@ -91,9 +89,7 @@ void AnswerRun(Window* dialog) {
         afx::backend::EndModal(dialog);
         return;
     }
-    state.running.push_back(dialog);
-    step->step();
-    state.running.pop_back();
+    queue::RunStep(state.running, dialog, step->step);
     if (null::RunningDialog() == dialog && !null::IsRunEnding(dialog)) {
         queue::EndRunLeftGoing(dialog, caption);
     }

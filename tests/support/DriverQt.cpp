@@ -202,9 +202,7 @@ void Answer(QDialog* dialog) {
     if (std::function<void()> standing = queue::StandingStepFor(caption)) {
         QTimer::singleShot(0, dialog, [dialog, standing = std::move(standing)] {
             State& state = TheState();
-            state.running.emplace_back(dialog);
-            standing();
-            state.running.pop_back();
+            queue::RunStep(state.running, dialog, standing);
         });
         return;
     }
@@ -215,9 +213,7 @@ void Answer(QDialog* dialog) {
     }
     QTimer::singleShot(0, dialog, [dialog, step = std::move(*step)] {
         State& state = TheState();
-        state.running.emplace_back(dialog);
-        step.step();
-        state.running.pop_back();
+        queue::RunStep(state.running, dialog, step.step);
         Window* window = afx::backend::WindowOf(dialog);
         if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
             queue::EndRunLeftGoing(window, step.caption);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "tests/support/Driver.h"
@@ -32,6 +33,15 @@ std::function<void()> StandingStepFor(const std::string& caption);
 // standing step: the step queued for it. None, and a failure, when nothing is queued or the next
 // step is for another dialog; the run is then to be ended.
 std::optional<DialogStep> TakeStepFor(const std::string& caption);
+
+// Runs a dialog's step with the dialog as the innermost of the driver's
+// running ones meanwhile: the one the calls inside the step act on.
+template <typename Running, typename Dialog>
+void RunStep(std::vector<Running>& running, Dialog dialog, const std::function<void()>& step) {
+    running.emplace_back(dialog);
+    step();
+    running.pop_back();
+}
 
 // After a step: its dialog's modal loop still runs, which is a failure; the
 // run is ended.

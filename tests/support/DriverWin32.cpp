@@ -19,6 +19,7 @@
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
+#include "tests/support/DriverWin32.h"
 #include "tests/support/Watchdog.h"
 #include "tests/support/Win32Input.h"
 #include "tests/support/Win32Reading.h"
@@ -34,6 +35,7 @@ namespace {
 struct State {
     std::deque<std::function<void()>> posted;
     std::vector<HWND> running;  // dialogs whose steps run, innermost last
+    HWND answering = nullptr;   // the box whose answer runs
     // Windows that have had their step or answer (a handle is not used again
     // for another window).
     std::vector<HWND> served;
@@ -147,7 +149,10 @@ void AnswerBox(HWND box) {
     }
     const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
     if (answer.whileShown) {
+        HWND& answering = TheState().answering;
+        answering = box;
         answer.whileShown(record);
+        answering = nullptr;
     }
     const auto clickFirstButton = [&] {
         if (firstButton != nullptr) {
@@ -160,7 +165,7 @@ void AnswerBox(HWND box) {
         SendKey(*key);
     } else if (answer.closing == BoxClosing::CloseBox) {
         ClickAt(NonClientPoint(box, HTCLOSE));
-    } else {
+    } else if (answer.closing == BoxClosing::Button) {
         clickFirstButton();
         return;
     }
@@ -174,15 +179,18 @@ void AnswerBox(HWND box) {
 }
 
 void AnswerDialog(HWND dialog) {
-    const std::optional<queue::DialogStep> step = queue::TakeStepFor(TextOf(dialog));
+    const std::string caption = TextOf(dialog);
+    State& state = TheState();
+    if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
+        queue::RunStep(state.running, dialog, standing);
+        return;
+    }
+    const std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         afx::backend::EndModal(BackendWindow(dialog));
         return;
     }
-    State& state = TheState();
-    state.running.push_back(dialog);
-    step->step();
-    state.running.pop_back();
+    queue::RunStep(state.running, dialog, step->step);
     Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
     if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
         queue::EndRunLeftGoing(window, step->caption);
@@ -476,7 +484,12 @@ bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
         paint(memory);
         SelectObject(memory, old);
         BITMAPINFO format{};
-        format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+        format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        format.bmiHeader.biWidth = client.right;
+        format.bmiHeader.biHeight = -client.bottom;  // top row first
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
         std::vector<DWORD> pixels(static_cast<std::size_t>(client.right) *
                                   static_cast<std::size_t>(client.bottom));
         GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &format,
@@ -565,6 +578,57 @@ int DialogWindows() {
 bool SessionOpen() {
     return false;
 }
+
+namespace win32 {
+
+HWND Window() {
+    return Dialog();
+}
+
+HWND Box() {
+    HWND box = TheState().answering;
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box is being answered";
+    }
+    return box;
+}
+
+void Settle() {
+    drive::Settle(TheState().running.empty() ? nullptr : TheState().running.back());
+}
+
+void OnDialog(const std::string& caption, std::function<void(HWND window)> step) {
+    drive::OnDialog(caption, [step = std::move(step)] {
+        if (HWND window = Window()) {
+            step(window);
+            drive::Settle(window);
+        }
+    });
+}
+
+void OnEveryDialog(const std::string& caption, std::function<void(HWND window)> step) {
+    if (!step) {
+        drive::OnEveryDialog(caption, {});
+        return;
+    }
+    drive::OnEveryDialog(caption, [step = std::move(step)] {
+        if (HWND window = Window()) {
+            step(window);
+        }
+    });
+}
+
+void OnMessageBox(std::function<void(HWND box)> step) {
+    AnswerNextMessageBox(
+        [step = std::move(step)](const MessageBoxRecord&) {
+            if (HWND box = Box()) {
+                step(box);
+            }
+        },
+        BoxClosing::ByWhileShown);
+}
+
+}  // namespace win32
 
 // What Post queued runs from a hook on the thread's posted messages, in
 // whichever loop (the application's, a modal run's) takes the message.
