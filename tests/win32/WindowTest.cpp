@@ -130,6 +130,23 @@ TEST(MainWindow, TypedDesignGivesItsTurnCount) {
 TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
     HWND mainWindow = nullptr;
     const Step openAbout = [&](HWND dialog) {
+        // Queued after the main window's step, whose run comes first.
+        drive::win32::OnDialog(program::AboutCaption(), [&](HWND about) {
+            EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
+            EXPECT_FALSE(IsWindowEnabled(mainWindow));
+            EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
+            // The icon control shows the program's icon.
+            HWND icon = nullptr;
+            for (HWND child = GetWindow(about, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                    icon = child;
+                }
+            }
+            ASSERT_NE(icon, nullptr);
+            EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
+            PressKey(VK_RETURN);
+        });
         mainWindow = dialog;
         const std::vector<MenuEntryRecord> entries = MenuEntries(GetSystemMenu(dialog, FALSE));
         ASSERT_GE(entries.size(), 2u);
@@ -144,22 +161,6 @@ TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
         PressKey(VK_UP);  // from the first entry round to the last
         PressKey(VK_RETURN);
     };
-    drive::win32::OnDialog(program::AboutCaption(), [&](HWND about) {
-        EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
-        EXPECT_FALSE(IsWindowEnabled(mainWindow));
-        EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
-        // The icon control shows the program's icon.
-        HWND icon = nullptr;
-        for (HWND child = GetWindow(about, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                icon = child;
-            }
-        }
-        ASSERT_NE(icon, nullptr);
-        EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
-        PressKey(VK_RETURN);
-    });
     RunEndingWithEscape(openAbout, [](HWND dialog) {
         EXPECT_TRUE(IsWindowEnabled(dialog));
         EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
