@@ -30,8 +30,9 @@ void Forget();
 std::function<void()> StandingStepFor(const std::string& caption);
 
 // The modal run of a dialog with this caption has begun, and has no
-// standing step: the step queued for it. None, and a failure, when nothing is queued or the next
-// step is for another dialog; the run is then to be ended.
+// standing step: the step queued for it. None, and a failure, when nothing
+// is queued or the next step is for another dialog; the run is then to be
+// ended.
 std::optional<DialogStep> TakeStepFor(const std::string& caption);
 
 // Runs a dialog's step with the dialog as the innermost of the driver's
