@@ -1,21 +1,28 @@
-// Start-up of a program against its floor, on a running X server ($DISPLAY):
-// the time from exec to the map of the program's window with the given name,
-// and the program's resident memory one second later. The two programs are
-// started in turn (warm-ups first, not counted), each closed through its
-// window's close request and expected to end with status 0. Prints each run,
-// then the medians and their ratios.
+// Start-up of a program against one or more floors, on a running X server
+// ($DISPLAY): the time from exec to the map of the program's window with the
+// given name, the time from exec to its first paint (the first drawing into
+// the window once it is mapped), and the program's resident memory one
+// second after the map. The programs are started in turn, one round after
+// another, each round starting with the next program (warm-ups first, not
+// counted), each closed through its window's close request and expected to
+// end with status 0. Prints each round, then
+// the medians, and for each floor the ratios of the program to it: the
+// ratio of the medians and the median of the ratios of the runs of a round.
 //
-//   startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR
+//   startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR...
 //
 // The programs run on the X11 platform whatever QT_QPA_PLATFORM says. The
 // window is seen through the root window's substructure events, so no
-// window manager may be running: one would reparent the window first.
+// window manager may be running: one would reparent the window first. The
+// drawing is seen through the DAMAGE extension on the root window, which
+// reports what is drawn into any window on it.
 
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -44,7 +51,8 @@ constexpr auto kSettle = 1s;
 constexpr auto kExitTimeout = 10s;
 
 struct Sample {
-    double milliseconds = 0;
+    double milliseconds = 0;       // exec to map
+    double paintMilliseconds = 0;  // exec to first paint
     double rssMiB = 0;
     double anonMiB = 0;
     double fileMiB = 0;
@@ -77,6 +85,7 @@ public:
         m_netWmPid = Atom("_NET_WM_PID");
         m_wmProtocols = Atom("WM_PROTOCOLS");
         m_wmDeleteWindow = Atom("WM_DELETE_WINDOW");
+        WatchDrawing();
         xcb_flush(m_connection);
     }
     ~XServer() { xcb_disconnect(m_connection); }
@@ -99,27 +108,43 @@ public:
     // process, or nothing by the deadline.
     std::optional<Mapped> WaitForMap(const std::string& name, pid_t pid,
                                      Clock::time_point deadline) {
-        const int fd = xcb_get_file_descriptor(m_connection);
-        while (Clock::now() < deadline) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                const Clock::time_point when = Clock::now();
-                const bool map = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                const xcb_window_t window =
-                    map ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
-                std::free(event);
-                if (map && Name(window) == name && Pid(window).value_or(pid) == pid) {
-                    return Mapped{window, when};
-                }
+        std::optional<Mapped> mapped;
+        WaitFor(deadline, [&](xcb_generic_event_t* event, Clock::time_point when) {
+            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) {
+                return false;
             }
-            if (xcb_connection_has_error(m_connection)) {
-                throw Failure("lost the connection to the X server");
+            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            if (Name(window) == name && Pid(window).value_or(pid) == pid) {
+                mapped = Mapped{window, when};
             }
-            pollfd wait{fd, POLLIN, 0};
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            ::poll(&wait, 1, static_cast<int>(std::max<long>(left.count(), 0)) + 1);
+            return mapped.has_value();
+        });
+        return mapped;
+    }
+
+    // When something is first drawn into the mapped window, or nothing by
+    // the deadline. The window keeps no background of its own (Qt's do
+    // not), so its map draws nothing: the first drawing is the program's.
+    std::optional<Clock::time_point> WaitForPaint(xcb_window_t window, Clock::time_point deadline) {
+        const auto cookie = xcb_get_geometry(m_connection, window);
+        ReplyPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, cookie, nullptr), &std::free);
+        if (!geometry) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        std::optional<Clock::time_point> painted;
+        WaitFor(deadline, [&](xcb_generic_event_t* event, Clock::time_point when) {
+            if ((event->response_type & 0x7f) != m_damageEvent) {
+                return false;
+            }
+            const xcb_rectangle_t area = reinterpret_cast<xcb_damage_notify_event_t*>(event)->area;
+            if (area.x < geometry->x + geometry->width && geometry->x < area.x + area.width &&
+                area.y < geometry->y + geometry->height && geometry->y < area.y + area.height) {
+                painted = when;
+            }
+            return painted.has_value();
+        });
+        return painted;
     }
 
     // What the close box would send.
@@ -137,6 +162,52 @@ public:
     }
 
 private:
+    // Reads events until the handler takes one (it is given each with the
+    // time it was read) or the deadline passes.
+    template <class Handler>
+    void WaitFor(Clock::time_point deadline, Handler take) {
+        const int fd = xcb_get_file_descriptor(m_connection);
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const Clock::time_point when = Clock::now();
+                const bool taken = take(event, when);
+                std::free(event);
+                if (taken) {
+                    return;
+                }
+            }
+            if (xcb_connection_has_error(m_connection)) {
+                throw Failure("lost the connection to the X server");
+            }
+            pollfd wait{fd, POLLIN, 0};
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            ::poll(&wait, 1, static_cast<int>(std::max<long>(left.count(), 0)) + 1);
+        }
+    }
+
+    // One event for each rectangle drawn anywhere on the screen.
+    void WatchDrawing() {
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (damage == nullptr || !damage->present) {
+            throw Failure("the X server has no DAMAGE extension");
+        }
+        ReplyPtr<xcb_damage_query_version_reply_t> version(
+            xcb_damage_query_version_reply(
+                m_connection,
+                xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION,
+                                         XCB_DAMAGE_MINOR_VERSION),
+                nullptr),
+            &std::free);
+        if (!version) {
+            throw Failure("the X server's DAMAGE extension does not answer");
+        }
+        m_damageEvent = static_cast<std::uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
+        xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    }
+
     static std::string Env(const char* name) {
         const char* value = std::getenv(name);
         return value ? value : "";
@@ -182,6 +253,7 @@ private:
     xcb_atom_t m_netWmPid = 0;
     xcb_atom_t m_wmProtocols = 0;
     xcb_atom_t m_wmDeleteWindow = 0;
+    std::uint8_t m_damageEvent = 0;
 };
 
 // The environment without QT_QPA_PLATFORM: the programs go to the X server.
@@ -258,8 +330,15 @@ Sample RunOnce(XServer& server, const std::string& program, const std::string& n
         throw Failure(program + ": no window named \"" + name + "\" was mapped within " +
                       std::to_string(kMapTimeout.count()) + " s");
     }
+    const auto painted = server.WaitForPaint(mapped->window, start + kMapTimeout);
+    if (!painted) {
+        Kill(pid);
+        throw Failure(program + ": nothing was drawn into its window within " +
+                      std::to_string(kMapTimeout.count()) + " s");
+    }
     Sample sample;
     sample.milliseconds = std::chrono::duration<double, std::milli>(mapped->when - start).count();
+    sample.paintMilliseconds = std::chrono::duration<double, std::milli>(*painted - start).count();
     std::this_thread::sleep_until(mapped->when + kSettle);
     const Sample memory = Memory(pid);
     sample.rssMiB = memory.rssMiB;
@@ -311,8 +390,43 @@ std::string BaseName(const std::string& path) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR\n");
+                 "usage: startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR...\n");
     return 2;
+}
+
+// The medians of each program's runs, then the ratios of the first program
+// to each of the others.
+void PrintSummary(const std::vector<std::string>& programs,
+                  const std::vector<std::vector<Sample>>& samples, int runs, int warmups) {
+    std::printf("\nmedians of %d runs each, after %d warm-ups each, alternated\n", runs, warmups);
+    std::printf("%-28s %10s %10s %10s %10s %10s\n", "", "map ms", "paint ms", "RSS MiB", "anon MiB",
+                "file MiB");
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const std::vector<Sample>& runsOf = samples[p];
+        std::printf("%-28s %10.1f %10.1f %10.2f %10.2f %10.2f\n", BaseName(programs[p]).c_str(),
+                    Median(Column(runsOf, &Sample::milliseconds)),
+                    Median(Column(runsOf, &Sample::paintMilliseconds)),
+                    Median(Column(runsOf, &Sample::rssMiB)),
+                    Median(Column(runsOf, &Sample::anonMiB)),
+                    Median(Column(runsOf, &Sample::fileMiB)));
+    }
+    const std::vector<Sample>& ours = samples[0];
+    for (std::size_t p = 1; p < programs.size(); ++p) {
+        const std::vector<Sample>& floors = samples[p];
+        std::printf("\n%s against %s\n", BaseName(programs[0]).c_str(),
+                    BaseName(programs[p]).c_str());
+        std::printf(
+            "%-28s %9.3fx %9.3fx %9.3fx\n", "ratio of the medians",
+            Median(Column(ours, &Sample::milliseconds)) /
+                Median(Column(floors, &Sample::milliseconds)),
+            Median(Column(ours, &Sample::paintMilliseconds)) /
+                Median(Column(floors, &Sample::paintMilliseconds)),
+            Median(Column(ours, &Sample::rssMiB)) / Median(Column(floors, &Sample::rssMiB)));
+        std::printf("%-28s %9.3fx %9.3fx %9.3fx\n", "median of the pair ratios",
+                    Median(PairRatios(ours, floors, &Sample::milliseconds)),
+                    Median(PairRatios(ours, floors, &Sample::paintMilliseconds)),
+                    Median(PairRatios(ours, floors, &Sample::rssMiB)));
+    }
 }
 
 }  // namespace
@@ -338,52 +452,40 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (programs.size() != 2 || runs < 1 || warmups < 0) {
+    if (programs.size() < 2 || runs < 1 || warmups < 0) {
         return Usage();
     }
-    const std::string& program = programs[0];
-    const std::string& floor = programs[1];
 
     try {
         XServer server;
         for (int i = 0; i < warmups; ++i) {
-            RunOnce(server, program, name);
-            RunOnce(server, floor, name);
+            for (const std::string& program : programs) {
+                RunOnce(server, program, name);
+            }
         }
-        std::vector<Sample> ours;
-        std::vector<Sample> floors;
-        std::printf("%-4s %12s %10s %12s %10s\n", "run", "program ms", "MiB", "floor ms", "MiB");
+        std::vector<std::vector<Sample>> samples(programs.size());
+        std::printf("%-4s", "run");
+        for (const std::string& program : programs) {
+            std::printf(" %24s", (BaseName(program) + " map/paint ms, MiB").c_str());
+        }
+        std::printf("\n");
         for (int i = 0; i < runs; ++i) {
-            ours.push_back(RunOnce(server, program, name));
-            floors.push_back(RunOnce(server, floor, name));
-            std::printf("%-4d %12.1f %10.1f %12.1f %10.1f\n", i + 1, ours.back().milliseconds,
-                        ours.back().rssMiB, floors.back().milliseconds, floors.back().rssMiB);
+            // Each round starts with the next program, so that none always
+            // runs just after the same one (a cold cache, a busy server).
+            const std::size_t first = static_cast<std::size_t>(i) % programs.size();
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                const std::size_t p = (first + k) % programs.size();
+                samples[p].push_back(RunOnce(server, programs[p], name));
+            }
+            std::printf("%-4d", i + 1);
+            for (const std::vector<Sample>& runsOf : samples) {
+                std::printf("       %6.1f %6.1f %5.1f", runsOf.back().milliseconds,
+                            runsOf.back().paintMilliseconds, runsOf.back().rssMiB);
+            }
+            std::printf("\n");
             std::fflush(stdout);
         }
-
-        const double ourTime = Median(Column(ours, &Sample::milliseconds));
-        const double floorTime = Median(Column(floors, &Sample::milliseconds));
-        const double ourRss = Median(Column(ours, &Sample::rssMiB));
-        const double floorRss = Median(Column(floors, &Sample::rssMiB));
-        std::printf("\nmedians of %d runs each, after %d warm-ups each, alternated\n", runs,
-                    warmups);
-        std::printf("%-28s %14s %10s %10s %10s\n", "", "exec to map ms", "RSS MiB", "anon MiB",
-                    "file MiB");
-        const auto row = [](const std::string& label, const std::vector<Sample>& samples) {
-            std::printf("%-28s %14.1f %10.1f %10.1f %10.1f\n", label.c_str(),
-                        Median(Column(samples, &Sample::milliseconds)),
-                        Median(Column(samples, &Sample::rssMiB)),
-                        Median(Column(samples, &Sample::anonMiB)),
-                        Median(Column(samples, &Sample::fileMiB)));
-        };
-        row(BaseName(program), ours);
-        row(BaseName(floor), floors);
-        std::printf("%-28s %13.3fx %9.3fx\n", "ratio of the medians", ourTime / floorTime,
-                    ourRss / floorRss);
-        std::printf("%-28s %13.3fx %9.3fx\n", "median of the pair ratios",
-                    Median(PairRatios(ours, floors, &Sample::milliseconds)),
-                    Median(PairRatios(ours, floors, &Sample::rssMiB)));
-        std::printf("%-28s %13.2fx %9.2fx\n", "goal: at most", 1.10, 1.15);
+        PrintSummary(programs, samples, runs, warmups);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "startup_bench: %s\n", failure.what());
         return 1;

@@ -22,8 +22,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BENCH_BUILD:-$root/build-bench}
 windows=${ORVELIN_BENCH_WINDOWS_BUILD:-$root/build-bench-windows}
 
-"$root/scripts/deps.sh" xvfb libxcb1-dev g++-mingw-w64-x86-64-posix wine64 wine fonts-wine \
-    fonts-arphic-uming
+"$root/scripts/deps.sh" xvfb libxcb1-dev libxcb-damage0-dev g++-mingw-w64-x86-64-posix wine64 wine \
+    fonts-wine fonts-arphic-uming
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF
 fi

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# Start-up benchmark: Orvelin against a bare Qt dialog with the same controls
-# (bench/StartupFloor.cpp), both on the X11 platform of a virtual X server
-# started for the run. Measures the time from exec to the map of the window
-# named "Orvelin" and the resident memory one second later; alternates the two
-# programs, two warm-ups each, then ten runs each, and prints the medians and
-# their ratios. On a busy machine the medians of ten runs move by several
-# per cent from one call to the next: ask for more runs there.
+# Start-up benchmark: Orvelin against two floors, a bare Qt dialog with the
+# same controls (bench/StartupFloor.cpp) in the face Orvelin's dialog is drawn
+# in here (startup_floor_song) and in Qt's default face (startup_floor), all
+# on the X11 platform of a virtual X server started for the run. Measures the
+# time from exec to the map of the window named "Orvelin" and to the first
+# drawing into it, and the resident memory one second after the map;
+# alternates the three programs, two warm-ups each, then ten runs each, and
+# prints the medians and the ratios to each floor. On a busy machine the
+# medians of ten runs move by several per cent from one call to the next: ask
+# for more runs there, and keep the run on a few processors of its own
+# (taskset -c 12-14 bench/startup.sh ...).
 #
 #   bench/startup.sh [--runs N] [--warmups N]
+#
+# With --floor-noise it runs the same-face floor against itself instead,
+# which shows how far the ratios move when nothing differs.
 #
 # Builds what it needs (Release) into build-bench/, or into $ORVELIN_BENCH_BUILD.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BENCH_BUILD:-$root/build-bench}
 
-"$root/scripts/deps.sh" xvfb libxcb1-dev
+"$root/scripts/deps.sh" xvfb libxcb1-dev libxcb-damage0-dev
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF
 fi
-cmake --build "$build" --parallel "$(nproc)" --target orvelin startup_floor startup_bench
+cmake --build "$build" --parallel "$(nproc)" --target orvelin startup_floor startup_floor_song startup_bench
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -51,4 +58,13 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
 echo "Start-up on Xvfb $DISPLAY, $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/bench/startup_bench" "$@" "$build/app/orvelin" "$build/bench/startup_floor"
+programs=("$build/app/orvelin" "$build/bench/startup_floor_song" "$build/bench/startup_floor")
+arguments=()
+for argument in "$@"; do
+    if [[ "$argument" == --floor-noise ]]; then
+        programs=("$build/bench/startup_floor_song" "$build/bench/startup_floor_song")
+    else
+        arguments+=("$argument")
+    fi
+done
+"$build/bench/startup_bench" "${arguments[@]}" "${programs[@]}"

@@ -51,6 +51,11 @@ list(APPEND portable_sources ${header_checks}/backend_beside_windows.cpp
 
 add_library(portable_compile_check OBJECT ${portable_sources})
 target_include_directories(portable_compile_check PRIVATE ${PROJECT_SOURCE_DIR})
+if(ORVELIN_X87_PRECISION_SET_AT_START)
+    # The 32-bit build is the x87 case itself, with its declaration.
+    target_compile_definitions(portable_compile_check PRIVATE ORVELIN_X87_PRECISION_SET_AT_START)
+    return()
+endif()
 
 add_library(portable_compile_check_x87 OBJECT ${portable_sources})
 target_include_directories(portable_compile_check_x87 PRIVATE ${PROJECT_SOURCE_DIR})

@@ -250,6 +250,47 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
                  std::string_view okText, std::intptr_t param);
 
 // ---------------------------------------------------------------------------
+// Placement: where a dialog opens. The portable core decides (see
+// platform/DialogPlacement.h); these only tell and move.
+
+// A rectangle on the screen in pixels, right and bottom outside it.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// True where a window manager places each new window itself (it then keeps
+// the place it chose); false where windows open where the program puts them
+// (Windows, X with no window manager, an offscreen platform).
+bool WindowSystemPlacesWindows();
+// A dialog's window on the screen, its frame included (the frame the window
+// system will give it, when it is not shown yet).
+ScreenRect WindowFrame(Window* dialog);
+// The part of the screen that windows are placed in (without task bars and
+// docks), of the screen the dialog is on, or else (a null dialog too: the
+// one exception to the rule for null above) of the first screen.
+ScreenRect WorkArea(Window* dialog);
+// The dialog's owner, or null.
+Window* OwnerOf(Window* dialog);
+// Moves a dialog so that its frame's top-left corner is at the point.
+void MoveWindowTo(Window* dialog, Point topLeft);
+
+// ---------------------------------------------------------------------------
+// Resources compiled into the executable.
+
+// The text of a string of the string table compiled into the running
+// executable, in the given language, where the window system keeps a
+// program's resources in its executable; false where it keeps none there, or
+// the executable holds no such string (portable code then takes the text
+// from the resource tables). A backend whose window system has compiled
+// dialog templates builds each of the program's dialogs from its own
+// template in OpenDialog in the same way.
+bool CompiledString(std::uint32_t id, std::uint16_t language, std::string& text);
+
+// ---------------------------------------------------------------------------
 // Icons and painting.
 
 // Makes an icon from the images of an icon group, each in the icon-resource

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev xvfb xauth x11-utils dbus-daemon
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev xvfb xauth x11-utils dbus-daemon
     fonts-arphic-uming
     libfast-float-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev

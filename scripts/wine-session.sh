@@ -3,7 +3,8 @@
 # scripts/checks/windows.sh and bench/startup-windows.sh:
 #
 #   source scripts/wine-session.sh
-#   wine_use_prefix PREFIX      # the environment: this prefix, quiet
+#   wine_use_prefix PREFIX [ARCH] # the environment: this prefix (win64, or
+#                               # win32 for 32-bit programs), quiet
 #   wine_start_display FOLDER   # Xvfb on a free display; exports DISPLAY
 #   wine_prepare_prefix FOLDER  # makes the prefix (may run in the background)
 #   wine_end_session            # stops the prefix's server and the X server
@@ -16,7 +17,7 @@ wine_xvfb_pid=
 # engines, which nothing here needs.
 wine_use_prefix() {
     export WINEPREFIX="$1"
-    export WINEARCH=win64
+    export WINEARCH="${2:-win64}"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     # Wine turns the command line from the locale's encoding: the Chinese

@@ -5,16 +5,18 @@
 //   windows_resources OUTDIR
 //       OUTDIR/orvelin.ico  the application icon group's images, in the
 //                           group's order, as an .ico file;
-//       OUTDIR/orvelin.rc   the icon group from orvelin.ico and the version
-//                           record as a VERSIONINFO, both in the resources'
-//                           language;
+//       OUTDIR/orvelin.rc   the icon group from orvelin.ico, the dialog
+//                           templates, the string table and the version
+//                           record as a VERSIONINFO, all in the resources'
+//                           one language;
 //       OUTDIR/version      the version record's product version, one line
 //                           ("1.0.0.1"), for the installer.
 //
-// The dialog templates and the string table are not written: the program
-// builds its dialogs and loads its strings from the tables themselves. No
-// manifest is written either: the program carries none, as it carries no
-// resource that its tables do not hold.
+// Each dialog is written control by control with the window classes and
+// icon titles as ordinals, so that windres compiles the very template that
+// the Win32 backend would write in memory from the same table. No manifest
+// is written: the program carries none, as it carries no resource that its
+// tables do not hold.
 //
 // Exits with 1 and a message when the resources do not hold what is needed.
 
@@ -106,6 +108,50 @@ std::string CommaVersion(const std::array<WORD, 4>& parts) {
            std::to_string(parts[2]) + "," + std::to_string(parts[3]);
 }
 
+// A style as windres takes it: a control's style starts from WS_CHILD and
+// WS_VISIBLE, which the expression takes away where the table has not got
+// them.
+std::string ControlStyle(std::uint32_t style) {
+    const std::uint32_t missing = (WS_CHILD | WS_VISIBLE) & ~style;
+    return missing != 0 ? Hex(style) + " | NOT " + Hex(missing) : Hex(style);
+}
+
+void WriteDialog(std::ostringstream& rc, const DialogResource& resource) {
+    const DialogTemplate& dialog = *resource.dialog;
+    rc << resource.id << (dialog.extended ? " DIALOGEX " : " DIALOG ") << dialog.x << ", "
+       << dialog.y << ", " << dialog.cx << ", " << dialog.cy;
+    if (dialog.extended) {
+        rc << ", " << dialog.helpId;
+    }
+    rc << "\nSTYLE " << Hex(dialog.style) << "\n";
+    if (dialog.exStyle != 0) {
+        rc << "EXSTYLE " << Hex(dialog.exStyle) << "\n";
+    }
+    rc << "CAPTION " << RcString(dialog.caption ? dialog.caption : "") << "\n";
+    if ((dialog.style & DS_SETFONT) != 0) {
+        rc << "FONT " << dialog.pointSize << ", " << RcString(dialog.typeface);
+        if (dialog.extended) {
+            rc << ", " << dialog.weight << ", " << unsigned{dialog.italic} << ", "
+               << Hex(dialog.charset);
+        }
+        rc << "\n";
+    }
+    rc << "BEGIN\n";
+    for (const DialogItemTemplate& item : dialog.items) {
+        rc << "    CONTROL "
+           << (item.titleOrdinal != 0 ? std::to_string(item.titleOrdinal)
+                                      : RcString(item.text ? item.text : ""))
+           << ", " << item.id << ", " << Hex(item.windowClass) << ", " << ControlStyle(item.style)
+           << ", " << item.x << ", " << item.y << ", " << item.cx << ", " << item.cy << ", "
+           << Hex(item.exStyle);
+        if (dialog.extended) {
+            rc << ", " << item.helpId;
+        }
+        rc << "\n";
+    }
+    rc << "END\n\n";
+}
+
 std::string ResourceScript(const std::filesystem::path& icon) {
     const VersionResource& record = VersionRecord();
     const IconGroupResource& group = ApplicationIcon();
@@ -113,17 +159,45 @@ std::string ResourceScript(const std::filesystem::path& icon) {
         throw ToolFailure(
             "the version record has a file date, which a resource script cannot give");
     }
-    // Every resource of the program carries one language.
+    // Every resource of the program carries one language: the script's.
     if (group.language != record.language) {
         throw ToolFailure("the icon group and the version record differ in language");
+    }
+    for (const IconGroupEntry& entry : group.entries) {
+        if (IconImage(entry).language != record.language) {
+            throw ToolFailure("icon image " + std::to_string(entry.imageId) +
+                              " differs from the version record in language");
+        }
+    }
+    for (const DialogResource& dialog : g_programResources.dialogs) {
+        if (dialog.language != record.language || dialog.dialog == nullptr) {
+            throw ToolFailure("dialog " + std::to_string(dialog.id) +
+                              " has no template or another language");
+        }
+    }
+    for (const StringResource& string : g_programResources.strings) {
+        if (string.language != record.language || string.text == nullptr) {
+            throw ToolFailure("string " + std::to_string(string.id) +
+                              " has no text or another language");
+        }
     }
     std::ostringstream rc;
     rc << "// Written by windows_resources from the program's resource tables.\n"
        << "#pragma code_page(65001)\n"
        << "LANGUAGE " << Hex(record.language & 0x3FF) << ", " << Hex(record.language >> 10)
        << "\n\n"
-       << group.id << " ICON " << RcString(icon.generic_string()) << "\n\n"
-       << kVersionInfoId << " VERSIONINFO\n"
+       << group.id << " ICON " << RcString(icon.generic_string()) << "\n\n";
+    for (const DialogResource& dialog : g_programResources.dialogs) {
+        WriteDialog(rc, dialog);
+    }
+    if (!g_programResources.strings.empty()) {
+        rc << "STRINGTABLE\nBEGIN\n";
+        for (const StringResource& string : g_programResources.strings) {
+            rc << "    " << string.id << ", " << RcString(string.text) << "\n";
+        }
+        rc << "END\n\n";
+    }
+    rc << kVersionInfoId << " VERSIONINFO\n"
        << "FILEVERSION " << CommaVersion(record.fileVersion) << "\n"
        << "PRODUCTVERSION " << CommaVersion(record.productVersion) << "\n"
        << "FILEFLAGSMASK " << Hex(record.fileFlagsMask) << "\n"

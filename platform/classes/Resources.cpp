@@ -27,13 +27,21 @@ void AfxSetResourceHandle(HINSTANCE module) {
     g_resourceModule = module;
 }
 
+const DialogResource* AfxFindDialogResource(HINSTANCE module, UINT id) {
+    return module ? FindById(module->dialogs, id) : nullptr;
+}
+
 const DialogTemplate* AfxFindDialogTemplate(HINSTANCE module, UINT id) {
-    const DialogResource* found = module ? FindById(module->dialogs, id) : nullptr;
+    const DialogResource* found = AfxFindDialogResource(module, id);
     return found ? found->dialog : nullptr;
 }
 
+const StringResource* AfxFindStringResource(HINSTANCE module, UINT id) {
+    return module ? FindById(module->strings, id) : nullptr;
+}
+
 const char* AfxFindString(HINSTANCE module, UINT id) {
-    const StringResource* found = module ? FindById(module->strings, id) : nullptr;
+    const StringResource* found = AfxFindStringResource(module, id);
     return found ? found->text : nullptr;
 }
 

@@ -23,6 +23,8 @@ void AfxSetResourceHandle(HINSTANCE module);
 // resource.
 const DialogTemplate* AfxFindDialogTemplate(HINSTANCE module, UINT id);
 const char* AfxFindString(HINSTANCE module, UINT id);
+const StringResource* AfxFindStringResource(HINSTANCE module, UINT id);
+const DialogResource* AfxFindDialogResource(HINSTANCE module, UINT id);
 const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id);
 const IconImageResource* AfxFindIconImage(HINSTANCE module, UINT id);
 

@@ -4,6 +4,7 @@
 #include "platform/Backend.h"
 #include "platform/classes/Wnd.h"
 #include "platform/core/DialogKeys.h"
+#include "platform/core/DialogPlacement.h"
 #include "platform/core/EditBoxLabels.h"
 #include "platform/core/LoadedIcons.h"
 #include "platform/core/MainWindowRecord.h"
@@ -56,9 +57,11 @@ std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
         }
     }
     NameEditBoxesByLabels(window, dialogTemplate);
+    const backend::ScreenRect beforeInit = backend::WindowFrame(window);
     const LRESULT result = creation->object->SendMessage(WM_INITDIALOG);
     if (WindowRecord* after = FindWindowRecord(window)) {
         after->opening = false;
+        PlaceUnlessPlaced(window, beforeInit);
         // TRUE from the initialisation asks for the default focus.
         if (result != 0) {
             FocusFirstTabStop(window, dialogTemplate);

@@ -45,6 +45,11 @@ void SetFailureHandler(FailureHandler handler);
 // test. The failure handler and the user stay.
 void Reset();
 
+// The screen that dialogs open on: its work area, and whether a window
+// manager places new windows itself (no, by default, on a 1280 x 1024 area).
+// Kept until Reset.
+void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces);
+
 // ---------------------------------------------------------------------------
 // The user: whoever answers what would wait for one (a test's driver). Each
 // function is called once at each wait; a wait with none to call is a

@@ -35,6 +35,10 @@ struct State {
     std::vector<PaintOperation> paintOperations;
     std::vector<SystemCommandCall> systemCommands;
     std::vector<std::string> modalRuns;
+
+    // The screen: its work area, and whether a window manager places windows.
+    backend::ScreenRect workArea{0, 0, 1280, 1024};
+    bool windowManagerPlaces = false;
 };
 
 State& TheState();

@@ -32,6 +32,7 @@ struct afx::backend::Window {
     int modalWindowsAbove = 0;  // takes no input while above zero
     bool minimized = false;
     Size clientSize;
+    Point position;  // the top-left corner on the screen
     Icon* bigIcon = nullptr;
     Icon* smallIcon = nullptr;
     std::vector<null::ShownPopup::Entry> systemMenuEntries;

@@ -105,8 +105,14 @@ void RunModal(Window* dialog) {
     }
     QWidget* window = dialog->widget;
     window->setWindowModality(Qt::ApplicationModal);
+    // A window that show() creates is put above its siblings as it is made.
+    // Raising it as well would only bring a configure event, which Qt on
+    // X11 answers with a round trip to the server, before the first paint.
+    const bool created = window->testAttribute(Qt::WA_WState_Created);
     window->show();
-    window->raise();
+    if (created) {
+        window->raise();
+    }
     window->activateWindow();
     RunModalLoop(*dialog);
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/Font.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QStringList>
@@ -23,6 +24,31 @@ QStringList SongFallbacks() {
             QStringLiteral("Droid Sans Fallback")};
 }
 
+// The first of the faces that this system has, alone; all of them if it
+// has none. Given a list, Qt asks fontconfig for the fallbacks of each face
+// it lacks before it tries the next one, and for the fallbacks of the face
+// it finds too, for every script as the script is first met: the Latin one
+// for the dialog units, the Chinese one at the first paint. Each question
+// sorts every font of the system, and together they cost as much as loading
+// the font. One face is found at once, and its fallbacks are asked for only
+// when a character is missing from it; the dialog's font is the same. Such
+// a character (none of the dialog's own texts) then comes from the face
+// fontconfig puts next to this one rather than from the next of the list.
+QStringList FirstInstalled(const QStringList& families) {
+    QStringList installed;
+    for (const QString& name : QFontDatabase::families()) {
+        // A family that several foundries make is listed once for each, as
+        // "family [foundry]"; Qt matches the family whatever the foundry.
+        installed << name.section(QStringLiteral(" ["), 0, 0);
+    }
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            return {family};
+        }
+    }
+    return families;
+}
+
 bool IsSongFace(const QString& face) {
     return face == QStringLiteral("宋体") ||
            face.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0;
@@ -38,7 +64,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate, const QPaintDevice& devic
     }
     families << SongFallbacks();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(FirstInstalled(families));
     // A point size would be turned into pixels at the DPI the font was made
     // with, and Qt's application font can carry one from before any screen
     // was known (100 on Wayland, against the 96 the window draws at): the

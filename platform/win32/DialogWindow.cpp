@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/win32/InMemoryTemplate.h"
+#include "platform/win32/CompiledResources.h"
 #include "platform/win32/Window.h"
 
 namespace afx::backend {
@@ -247,9 +247,7 @@ Window* WindowOfHandle(HWND handle) {
 
 Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
     // Built hidden whatever the template says: the run shows it.
-    DialogTemplate hidden = dialogTemplate;
-    hidden.style &= ~static_cast<std::uint32_t>(WS_VISIBLE);
-    const std::vector<std::uint16_t> words = win32::InMemoryTemplate(hidden);
+    const std::vector<std::uint16_t> words = win32::HiddenDialogTemplate(dialogTemplate);
 
     auto window = std::make_unique<Window>();
     Creation creation{window.get(), &dialogTemplate, param};

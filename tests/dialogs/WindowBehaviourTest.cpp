@@ -14,9 +14,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdio>
 
 #include "app/Orvelin.h"
 #include "platform/qt/WidgetAccess.h"
@@ -72,6 +75,35 @@ protected:
 
     ObservedDialog dialog;
 };
+
+// With no window manager (offscreen, and xcb on the tests' own X server)
+// the dialogs open where the platform puts them: the main dialog centred in
+// the screen's work area, the About box centred over it (within a pixel).
+TEST_F(WindowBehaviour, WithoutAWindowManagerOpensCentredAndTheAboutBoxOverIt) {
+    QRect mainFrame;
+    QRect aboutFrame;
+    QRect workArea;
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        mainFrame = window->frameGeometry();
+        workArea = window->screen()->availableGeometry();
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        aboutFrame = about->frameGeometry();
+        ButtonWithText(about, QStringLiteral("确定"))->click();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+    std::printf("%s: work area %d, %d %dx%d; main dialog %d, %d %dx%d; About box %d, %d %dx%d\n",
+                qPrintable(QGuiApplication::platformName()), workArea.x(), workArea.y(),
+                workArea.width(), workArea.height(), mainFrame.x(), mainFrame.y(),
+                mainFrame.width(), mainFrame.height(), aboutFrame.x(), aboutFrame.y(),
+                aboutFrame.width(), aboutFrame.height());
+    EXPECT_TRUE(near(mainFrame.center(), workArea.center()));
+    EXPECT_TRUE(near(aboutFrame.center(), mainFrame.center()));
+    EXPECT_NE(mainFrame.topLeft(), workArea.topLeft());
+}
 
 // What the behaviour tables cannot see: the About box is Qt's modal widget
 // with 确定 as its default button. Its picture and the help message's go to

@@ -1,7 +1,8 @@
 // The Windows resources that the build writes from the resource tables
 // (tools/WindowsResources.cpp) and windres compiles, read back from the
 // compiled .res file and compared with the tables: the icon group and its
-// images and the version record, and nothing else (no manifest).
+// images, the dialog templates, the string table and the version record, and
+// nothing else (no manifest).
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,19 @@
 #include "app/Resource.h"
 #include "platform/classes/Resources.h"
 #include "tests/resources/ResFile.h"
+#include "tests/resources/ResourceTypes.h"
 
 namespace {
 
 using res_file::Resource;
 using res_file::VersionNode;
 
-constexpr std::uint16_t kIconType = 3;
-constexpr std::uint16_t kIconGroupType = 14;
-constexpr std::uint16_t kVersionType = 16;
-constexpr std::uint16_t kManifestType = 24;
+constexpr std::uint16_t kIconType = resource_types::kIcon;
+constexpr std::uint16_t kDialogType = resource_types::kDialog;
+constexpr std::uint16_t kStringType = resource_types::kString;
+constexpr std::uint16_t kIconGroupType = resource_types::kIconGroup;
+constexpr std::uint16_t kVersionType = resource_types::kVersion;
+constexpr std::uint16_t kManifestType = resource_types::kManifest;
 
 class WindowsResourcesTest : public testing::Test {
 protected:
@@ -56,13 +60,22 @@ const VersionNode& Child(const VersionNode& node, const std::string& key) {
     throw std::runtime_error(node.key + " has no " + key);
 }
 
-TEST_F(WindowsResourcesTest, HoldsTheIconGroupAndTheVersionInTheProgramsLanguage) {
+TEST_F(WindowsResourcesTest, HoldsTheIconsDialogsStringsAndVersionInTheProgramsLanguage) {
     // (type, name) pairs.
     using Key = std::pair<std::uint16_t, std::uint16_t>;
     std::vector<Key> expected{{kIconGroupType, static_cast<std::uint16_t>(IDR_MAINFRAME)},
                               {kVersionType, 1}};
     for (const IconImageResource& image : g_programResources.iconImages) {
         expected.push_back({kIconType, static_cast<std::uint16_t>(image.id)});
+    }
+    for (const DialogResource& dialog : g_programResources.dialogs) {
+        expected.push_back({kDialogType, static_cast<std::uint16_t>(dialog.id)});
+    }
+    for (const StringResource& string : g_programResources.strings) {
+        const Key block{kStringType, resource_types::StringBlock(string.id)};
+        if (std::find(expected.begin(), expected.end(), block) == expected.end()) {
+            expected.push_back(block);
+        }
     }
     std::vector<Key> found;
     for (const Resource& resource : s_resources) {

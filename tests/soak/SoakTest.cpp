@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -349,6 +350,12 @@ private:
 
 TEST(Soak, ALongSessionKeepsEveryBoxRightAndItsMemoryLevel) {
     AfxGetApp()->InitApplication();
+    // A virtual X server's pointer rests in the middle of the screen, where
+    // the centred dialogs open. Qt keeps some 2 KB for each window that opens
+    // under the pointer (from its enter events), which would read as the
+    // program's own growth: the pointer waits in a corner, as it may on any
+    // desktop.
+    QCursor::setPos(0, 0);
     COrvelinDlg dialog;
     theApp.m_pMainWnd = &dialog;
     const int rounds = Rounds();

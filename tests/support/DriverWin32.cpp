@@ -561,17 +561,22 @@ bool NativeSystemMenu() {
     return true;
 }
 
+namespace {
+
+// A callback of the window system: its calling convention, which on 32-bit
+// x86 a lambda does not have.
+BOOL CALLBACK CountProgramDialog(HWND window, LPARAM counted) {
+    if (IsProgramDialog(window)) {
+        ++*reinterpret_cast<int*>(counted);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 int DialogWindows() {
     int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM counted) {
-            if (IsProgramDialog(window)) {
-                ++*reinterpret_cast<int*>(counted);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), CountProgramDialog, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 

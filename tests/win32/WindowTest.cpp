@@ -6,6 +6,7 @@
 
 #include <oleacc.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -165,6 +166,38 @@ TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
         EXPECT_TRUE(IsWindowEnabled(dialog));
         EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
     });
+}
+
+// The templates give 0, 0: the main dialog opens centred in the work area,
+// the About box centred over it (within a pixel: an odd leftover).
+TEST(MainWindow, OpensCentredInTheWorkAreaAndTheAboutBoxOverIt) {
+    RECT mainFrame{};
+    RECT aboutFrame{};
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    const auto centre = [](const RECT& r) {
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    RunEndingWithEscape([&](HWND dialog) {
+        GetWindowRect(dialog, &mainFrame);
+        // Queued after the main window's step, whose run comes first.
+        drive::win32::OnDialog(program::AboutCaption(), [&](HWND about) {
+            GetWindowRect(about, &aboutFrame);
+            PressKey(VK_RETURN);
+        });
+        PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0);
+    });
+    const auto text = [](const RECT& r) {
+        return std::to_string(r.left) + ", " + std::to_string(r.top) + " - " +
+               std::to_string(r.right) + ", " + std::to_string(r.bottom);
+    };
+    std::printf("work area %s; main dialog %s; About box %s\n", text(workArea).c_str(),
+                text(mainFrame).c_str(), text(aboutFrame).c_str());
+    EXPECT_NEAR(centre(mainFrame).x, centre(workArea).x, 1) << text(mainFrame);
+    EXPECT_NEAR(centre(mainFrame).y, centre(workArea).y, 1) << text(mainFrame);
+    EXPECT_NEAR(centre(aboutFrame).x, centre(mainFrame).x, 1) << text(aboutFrame);
+    EXPECT_NEAR(centre(aboutFrame).y, centre(mainFrame).y, 1) << text(aboutFrame);
+    EXPECT_GT(mainFrame.left, workArea.left);
 }
 
 struct BoxSeen {

@@ -9,13 +9,18 @@
 # checks what it installed: the program and the uninstaller in
 # Program Files\Orvelin, the Start-menu shortcut "Orvelin" to the program
 # (and the uninstaller's), and the installed programs' entry with its name,
-# version, publisher, icon and uninstall command. Starts the program through
-# its shortcut, waits for its window "Orvelin", presses Escape and expects
-# exit status 0. Uninstalls silently, waits for the Wine server to end (the
+# version, publisher, icon, uninstall command, contact, size, and NoModify
+# and NoRepair as numbers. Starts the program through its shortcut and waits
+# for its window "Orvelin"; an uninstall while it runs must fail with a
+# non-zero status and change nothing; then presses Escape and expects exit
+# status 0. Uninstalls silently, waits for the Wine server to end (the
 # uninstaller runs on from a copy of itself), and compares the prefix's files
 # and registry with what they were before the install: nothing may be left
 # but NSIS's copy of the uninstaller in the user's Temp folder, which it
 # leaves for Windows to delete at the next restart.
+#
+# The installer is the build's own kind of program (64-bit for the 64-bit
+# build, 32-bit for the 32-bit one); its first page's title is checked too.
 #
 # Usage: scripts/checks/windows/installer.sh BUILD_DIR LOG
 # Prints its steps and what failed; the tools' output goes to LOG.
@@ -47,7 +52,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The machine a PE file is built for, in hex: 8664 for x86-64.
+# The machine a PE file is built for, in hex: 8664 for x86-64, 014c for
+# 32-bit x86.
 pe_machine() {
     local header
     header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
@@ -100,20 +106,28 @@ snapshot() {
 
 # A value of a registry key, as reg.exe prints it.
 registry_value() {
-    wine reg query "$1" /v "$2" 2>>"$log" | tr -d '\r' |
+    { wine reg query "$1" /v "$2" "${registry_view[@]}" 2>>"$log" || true; } | tr -d '\r' |
         sed -n "s/^    $2    REG_[A-Z_]*    //p"
 }
 
 echo "   installer: cpack"
-rm -f "$dir"/orvelin-*-win64.exe "$dir"/orvelin-*-win64.zip
+rm -f "$dir"/orvelin-*-win*.exe "$dir"/orvelin-*-win*.zip
 (cd "$dir" && cpack -G "NSIS;ZIP") >>"$log" 2>&1 || fail "cpack could not build the packages"
 version=$(head -n1 "$dir/windows-resources/version")
-package="orvelin-$version-win64"
+program="$dir/app/orvelin.exe"
+machine=$(pe_machine "$program")
+# The registry's view of the program's kind: "wine reg" may run the 32-bit
+# reg.exe in a 64-bit prefix.
+case $machine in
+    8664) kind=win64 registry_view=(/reg:64) ;;
+    014c) kind=win32 registry_view=() ;;
+    *) fail "orvelin.exe is built for machine $machine" ;;
+esac
+package="orvelin-$version-$kind"
 installer="$dir/$package.exe"
 zip="$dir/$package.zip"
-program="$dir/app/orvelin.exe"
 [[ -s "$installer" && -s "$zip" ]] || fail "cpack did not write $package.exe and $package.zip"
-[[ "$(pe_machine "$installer")" == 8664 ]] || fail "the installer is not an x86-64 program"
+[[ "$(pe_machine "$installer")" == "$machine" ]] || fail "the installer is not built for machine $machine"
 
 listing=$(unzip -Z1 "$zip")
 [[ "$listing" == "$package/orvelin.exe" ]] ||
@@ -121,17 +135,32 @@ listing=$(unzip -Z1 "$zip")
 unzip -p "$zip" "$package/orvelin.exe" | cmp -s - "$program" ||
     fail "the zip's orvelin.exe is not the one the build made"
 
+# Its pages are Chinese, and the title is the language's own ("Orvelin 安装"),
+# without the blank that each page of NSIS's Modern UI appends. The installer
+# is then ended with the prefix's server, before anything is installed (what
+# it unpacked into Temp stays in both snapshots below).
+echo "   installer: its first page"
+wine "$installer" >>"$log" 2>&1 &
+installer_pid=$!
+page=$(timeout "$window_timeout" xdotool search --sync --onlyvisible --name '^Orvelin' | head -n1) || true
+title=
+[[ -z "$page" ]] || title=$(xdotool getwindowname "$page")
+wineserver -k 2>/dev/null || true
+wait "$installer_pid" 2>/dev/null || true
+[[ -n "$page" ]] || fail "no installer window within $window_timeout s"
+[[ "$title" == "Orvelin 安装" ]] || fail "the installer's title is \"$title\", not \"Orvelin 安装\""
+
 snapshot before
 
 echo "   installer: install with /S"
 wine "$installer" /S >>"$log" 2>&1 || fail "the installer ended with status $?"
 folder="$WINEPREFIX/drive_c/Program Files/Orvelin"
 programs="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvelin"
-installed=$(cd "$folder" 2>/dev/null && ls)
+installed=$(cd "$folder" 2>/dev/null && ls) || true
 [[ "$installed" == $'Uninstall.exe\norvelin.exe' ]] ||
     fail "Program Files\\Orvelin should hold orvelin.exe and Uninstall.exe, it holds: $installed"
 cmp -s "$folder/orvelin.exe" "$program" || fail "the installed orvelin.exe is not the one the build made"
-shortcuts=$(cd "$programs" 2>/dev/null && ls)
+shortcuts=$(cd "$programs" 2>/dev/null && ls) || true
 [[ "$shortcuts" == $'Orvelin.lnk\nUninstall.lnk' ]] ||
     fail "the Start menu's folder Orvelin should hold Orvelin.lnk and Uninstall.lnk, it holds: $shortcuts"
 grep -qaF 'C:\Program Files\Orvelin\orvelin.exe' "$programs/Orvelin.lnk" ||
@@ -148,15 +177,43 @@ DisplayVersion|$version
 Publisher|Orvelin developers
 DisplayIcon|C:\\Program Files\\Orvelin\\orvelin.exe
 UninstallString|"C:\\Program Files\\Orvelin\\Uninstall.exe"
+Contact|orvelin@example.com
+NoModify|0x1
+NoRepair|0x1
+EstimatedSize|$(printf '0x%x' $((($(stat -c %s "$folder/orvelin.exe") + $(stat -c %s "$folder/Uninstall.exe")) / 1024)))
 EOF
+for name in NoModify NoRepair EstimatedSize; do
+    wine reg query "$entry" /v "$name" "${registry_view[@]}" 2>>"$log" | tr -d '\r' |
+        grep -q "    REG_DWORD    " ||
+        fail "the installed programs' entry has $name not as a number (REG_DWORD)"
+done
 
-echo "   installer: start the installed program from its shortcut, end it with Escape"
+echo "   installer: start the installed program from its shortcut"
 wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orvelin\Orvelin.lnk' \
     >>"$log" 2>&1 &
 program_pid=$!
 window=$(timeout "$window_timeout" xdotool search --sync --onlyvisible --name '^Orvelin$' |
     head -n1) || true
 [[ -n "$window" ]] || fail "no window \"Orvelin\" within $window_timeout s"
+
+# While it runs, the uninstaller (in place, as the installer runs an old
+# version's, so that its status is its own) must fail and change nothing.
+# The folder is given by its short name: the uninstaller takes the rest of
+# its command line after _?= as it is, and Wine would quote a blank.
+echo "   installer: uninstall with /S while the program runs"
+program_files() {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./users -prune -o -print | LC_ALL=C sort)
+}
+program_files >"$work/running.files"
+status=0
+wine "$folder/Uninstall.exe" /S '_?=C:\PROGRA~1\Orvelin' >>"$log" 2>&1 || status=$?
+((status != 0)) || fail "the uninstaller ended with status 0 while the program ran"
+program_files | cmp -s - "$work/running.files" ||
+    fail "the uninstaller changed the files while the program ran"
+[[ "$(registry_value "$entry" DisplayName)" == Orvelin ]] ||
+    fail "the uninstaller removed the installed programs' entry while the program ran"
+
+echo "   installer: end the program with Escape"
 timeout 10 xdotool windowfocus --sync "$window" || true
 xdotool key Escape
 for _ in $(seq $((exit_timeout * 10))); do
