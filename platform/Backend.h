@@ -1,9 +1,9 @@
 #pragma once
 
 // The window system behind the platform: what the portable classes ask of a
-// backend, in the backend's own vocabulary. Each backend (qt/, win32/, null/)
-// defines the opaque types and every function below; a program links exactly
-// one. Nothing above the platform sees this header.
+// backend, in the backend's own vocabulary. Each backend (qt/, win32/, null/,
+// web/) defines the opaque types and every function below; a program links
+// exactly one. Nothing above the platform sees this header.
 //
 // The header includes only standard headers and the resource data (fixed-width
 // types), so that a backend can include it beside its window system's own
@@ -48,8 +48,11 @@ struct Size {
 };
 
 // ---------------------------------------------------------------------------
-// Calls from a backend up into portable code. These two are the only ones: a
-// backend never sees the portable classes.
+// Calls from a backend up into the core's machinery: Deliver and WindowGone,
+// declared below, are the only ones, and a backend never sees the portable
+// classes. Beside them a backend calls only the helpers made for backends,
+// in platform/shared/ (dialog units, mnemonic and single-line texts, the
+// edit box's keys, words and menu, icon images, failure reports...).
 
 // What happens to a window, as the classic dialog manager reports it.
 enum class EventKind : std::uint8_t {
@@ -149,8 +152,12 @@ void QuitEventLoop(int status);
 // returns. What the window system's dialog manager does by itself belongs
 // here (but the default focus, which portable code gives): dialog units
 // from the template's font, the default push button, mnemonic marks of static
-// texts, the tab order. Returns null when the window could not be created
-// (nothing is then delivered, and nothing is left).
+// texts, the tab order. Returns null when the window could not be created.
+// Where the window system destroys the window during its creation, after
+// Init (Win32 can), Init has been delivered
+// and WindowGone called for each control and then for the dialog before
+// OpenDialog returns null; otherwise nothing has been delivered. Either way
+// nothing is left for portable code to free.
 Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param);
 
 // The index-th control of a dialog, in template order; null past the end or
@@ -169,9 +176,11 @@ void EndModal(Window* dialog);
 
 // Destroys a dialog and its controls, calling WindowGone for each control
 // and then for the dialog. Portable code never calls it while the dialog's
-// modal loop runs: destroying a dialog during its run ends the run, and the
-// dialog is freed after RunModal has returned. A control cannot be freed on
-// its own.
+// modal loop runs: destroying a dialog during its run ends the run
+// (EndModal), and portable code frees the dialog once RunModal has returned.
+// Called during the run all the same, it only ends the run, and the dialog
+// stays for the caller of RunModal to free (the null backend also reports the
+// misuse). A control cannot be freed on its own.
 void FreeWindow(Window* dialog);
 
 // ---------------------------------------------------------------------------
@@ -251,7 +260,7 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
 
 // ---------------------------------------------------------------------------
 // Placement: where a dialog opens. The portable core decides (see
-// platform/DialogPlacement.h); these only tell and move.
+// platform/core/DialogPlacement.h); these only tell and move.
 
 // A rectangle on the screen in pixels, right and bottom outside it.
 struct ScreenRect {
@@ -295,8 +304,10 @@ bool CompiledString(std::uint32_t id, std::uint16_t language, std::string& text)
 
 // Makes an icon from the images of an icon group, each in the icon-resource
 // format, in the group's order: of those that ReadIconImage (IconImage.h)
-// takes, and only those. Null when it takes none. The icon lives until
-// EndSession.
+// takes, and only those. Null when it takes none. The icon stays valid at
+// least until EndSession, and portable code uses it no longer than that: a
+// backend may free its icons there (qt and win32 do) or keep them for the
+// process (null and web do).
 Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images);
 // The window system's icon size in pixels (the big icon's): the size at
 // which PaintIcon draws and an icon control shows an icon, and the size that

@@ -1,67 +1,22 @@
 #include "platform/classes/WinApp.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/Backend.h"
 #include "platform/classes/Resources.h"
 #include "platform/classes/Wnd.h"
+#include "platform/core/DefaultApplicationName.h"
 #include "platform/core/LoadedIcons.h"
 #include "platform/core/MainWindowRecord.h"
 #include "platform/core/MessageBoxes.h"
+#include "platform/core/SessionScope.h"
 #include "platform/shared/Diagnostics.h"
 #include "platform/shared/PlatformTexts.h"
+#include "platform/shared/ProgramPath.h"
 
 namespace {
 
 CWinApp* g_application = nullptr;
-const char* g_programPath = "orvelin";
-// Set when the main window's modal run could not create its window.
-bool g_mainWindowFailed = false;
-// While CWinApp::Run runs the event loop, which the main window's end quits.
-bool g_eventLoopRunning = false;
-
-// The window system's session for one run of AfxWinMain; the icons made in
-// it go with it.
-class SessionScope {
-public:
-    SessionScope() = default;
-    ~SessionScope() {
-        afx::backend::EndSession();
-        afx::ForgetLoadedIcons();
-    }
-    SessionScope(const SessionScope&) = delete;
-    SessionScope& operator=(const SessionScope&) = delete;
-};
-
-// The last part of a path.
-std::string_view LastPart(std::string_view path) {
-    if (const auto slash = path.rfind('/'); slash != std::string_view::npos) {
-        path.remove_prefix(slash + 1);
-    }
-    return path;
-}
-
-// The name a program goes by when it gives none: the name of its executable
-// as the version record names it, without the extension, or else the name
-// it was started by.
-std::string DefaultApplicationName(HINSTANCE module) {
-    std::string_view name;
-    if (module != nullptr && module->version != nullptr) {
-        for (const VersionString& entry : module->version->strings) {
-            if (std::string_view(entry.key) == "OriginalFilename") {
-                name = entry.value;
-            }
-        }
-    }
-    if (name.empty()) {
-        name = LastPart(g_programPath);
-    }
-    if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0) {
-        name = name.substr(0, dot);
-    }
-    return std::string(name);
-}
 
 }  // namespace
 
@@ -84,7 +39,7 @@ CWinApp::~CWinApp() {
 
 BOOL CWinApp::InitApplication() {
     if (m_pszAppName == nullptr) {
-        m_appName = DefaultApplicationName(m_hInstance ? m_hInstance : AfxGetResourceHandle());
+        m_appName = afx::DefaultApplicationName(m_hInstance ? m_hInstance : AfxGetResourceHandle());
         m_pszAppName = m_appName.c_str();
     }
     return TRUE;
@@ -101,9 +56,7 @@ int CWinApp::ExitInstance() {
 int CWinApp::Run() {
     // The loop runs until the main window goes (afx::MainWindowGone).
     if (m_pMainWnd != nullptr) {
-        g_eventLoopRunning = true;
-        afx::backend::RunEventLoop();
-        g_eventLoopRunning = false;
+        afx::RunUntilMainWindowGoes();
     }
     return ExitInstance();
 }
@@ -143,18 +96,18 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
         return -1;
     }
     std::string failure;
-    if (!afx::backend::StartSession(g_programPath, failure)) {
+    if (!afx::backend::StartSession(afx::ProgramPath(), failure)) {
         afx::ReportNoDisplay(failure);
         return afx::kNoWindowExitStatus;
     }
-    SessionScope session;
+    afx::SessionScope session;
     if (hInstance != nullptr) {
         AfxSetResourceHandle(hInstance);
     }
     app->m_hInstance = hInstance;
     app->m_lpCmdLine = lpCmdLine;
     app->m_nCmdShow = nCmdShow;
-    g_mainWindowFailed = false;
+    afx::ForgetMainWindowFailure();
     int status = 0;
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd != nullptr) {
@@ -166,31 +119,5 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     }
     // The program consults no result of its main dialog's run: a run that
     // showed nothing must not end as a normal close does.
-    return g_mainWindowFailed ? afx::kNoWindowExitStatus : status;
-}
-
-void afx::MainWindowGone(const CWnd& object) {
-    if (g_application == nullptr || g_application->m_pMainWnd != &object) {
-        return;
-    }
-    g_application->m_pMainWnd = nullptr;
-    if (g_eventLoopRunning) {
-        afx::backend::QuitEventLoop(0);
-    }
-}
-
-void afx::ModalRunFailed(const CWnd& dialog) {
-    if (AfxGetMainWnd() == &dialog) {
-        g_mainWindowFailed = true;
-    }
-}
-
-std::string_view afx::ProgramName() {
-    return LastPart(g_programPath);
-}
-
-void afx::SetProgramPath(const char* path) {
-    if (path != nullptr && *path != '\0') {
-        g_programPath = path;
-    }
+    return afx::MainWindowFailed() ? afx::kNoWindowExitStatus : status;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/classes/CmdTarget.h"
 
@@ -59,12 +58,3 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
 
 // The program's entry point, which the platform's start-up calls.
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nShowCmd);
-
-namespace afx {
-
-// The program's path, as the process start-up found it.
-void SetProgramPath(const char* path);
-// The name the program was started by: its path's last part.
-std::string_view ProgramName();
-
-}  // namespace afx

@@ -18,5 +18,11 @@ void MainWindowGone(const CWnd& object);
 // window, the program could not show anything: AfxWinMain then ends with a
 // failing exit status.
 void ModalRunFailed(const CWnd& dialog);
+// Whether that happened since the last ForgetMainWindowFailure.
+bool MainWindowFailed();
+void ForgetMainWindowFailure();
+
+// Runs the message loop until the main window goes.
+void RunUntilMainWindowGoes();
 
 }  // namespace afx

@@ -1,5 +1,5 @@
-// Controls and windows: text, focus, selection, names, icons, sizes and the
-// window system's own commands, kept as state.
+// Controls and windows: text, focus, selection, names and sizes, kept as
+// state.
 
 #include "platform/Backend.h"
 #include "platform/null/State.h"
@@ -69,14 +69,6 @@ void SetAccessibleName(Window* control, std::string_view name, Window* label) {
     control->label = Existing(label, "SetAccessibleName");
 }
 
-void SetIcons(Window* window, Icon* big, Icon* small) {
-    window = ExistingDialog(window, "SetIcons");
-    if (window != nullptr) {
-        window->bigIcon = big;
-        window->smallIcon = small;
-    }
-}
-
 bool IsMinimized(Window* window) {
     window = ExistingDialog(window, "IsMinimized");
     return window != nullptr && window->minimized;
@@ -85,24 +77,6 @@ bool IsMinimized(Window* window) {
 Size ClientSize(Window* window) {
     window = Existing(window, "ClientSize");
     return window == nullptr ? Size() : window->clientSize;
-}
-
-void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t detail) {
-    window = ExistingDialog(window, "DefaultSystemCommand");
-    if (window != nullptr) {
-        TheState().systemCommands.push_back({window, command, detail});
-    }
-}
-
-void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries) {
-    window = ExistingDialog(window, "SetSystemMenuEntries");
-    if (window == nullptr) {
-        return;
-    }
-    window->systemMenuEntries.clear();
-    for (const MenuEntry& entry : programEntries) {
-        window->systemMenuEntries.push_back({entry.id, std::string(entry.text), entry.separator});
-    }
 }
 
 }  // namespace afx::backend

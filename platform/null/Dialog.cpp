@@ -9,6 +9,8 @@ namespace afx::backend {
 
 using null::detail::Existing;
 using null::detail::ExistingDialog;
+using null::detail::Fail;
+using null::detail::Quoted;
 using null::detail::TheState;
 
 namespace {
@@ -98,9 +100,11 @@ void FreeWindow(Window* dialog) {
         return;
     }
     if (dialog->modalRunning) {
-        // Ends the run; the run frees the dialog once it has returned.
+        // Portable code ends the run and frees the dialog once RunModal has
+        // returned. Asked all the same, the run ends, as on the other
+        // backends, and the dialog stays for the caller of RunModal.
+        Fail("FreeWindow: the modal run of " + Quoted(dialog) + " still runs");
         dialog->modalEnded = true;
-        dialog->freeAfterRun = true;
         return;
     }
     null::detail::ForgetDialog(dialog);

@@ -1,6 +1,6 @@
 // Icons: the null backend draws nothing, but it takes an icon from the
 // images that every backend takes, keeps their sizes, and records which
-// image each icon control shows.
+// image each icon control shows and which icons each dialog has.
 
 #include <memory>
 #include <optional>
@@ -14,8 +14,9 @@ namespace afx::backend {
 
 namespace {
 
-// Icons live as long as the process: the platform may keep them in a cache
-// across sessions, and a test's Reset must not take them away.
+// Icons live as long as the process: the core forgets the icons it loaded
+// when a session ends, and a test's Reset, which ends no session, must not
+// take away an icon the core still holds.
 std::vector<std::unique_ptr<Icon>>& Icons() {
     static std::vector<std::unique_ptr<Icon>> icons;
     return icons;
@@ -45,6 +46,14 @@ void SetControlIcon(Window* control, Icon* icon) {
     control = null::detail::Existing(control, "SetControlIcon");
     if (control != nullptr && control->IsControl()) {
         control->icon = icon;
+    }
+}
+
+void SetIcons(Window* window, Icon* big, Icon* small) {
+    window = null::detail::ExistingDialog(window, "SetIcons");
+    if (window != nullptr) {
+        window->bigIcon = big;
+        window->smallIcon = small;
     }
 }
 

@@ -43,9 +43,6 @@ void RunModal(Window* dialog) {
         dialog->modalEnded = false;
         dialog->shown = false;
     }
-    if (dialog->freeAfterRun) {
-        null::detail::ForgetDialog(dialog);
-    }
 }
 
 void EndModal(Window* dialog) {

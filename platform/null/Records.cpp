@@ -35,9 +35,7 @@ bool SessionOpen() {
 std::vector<Window*> Dialogs() {
     std::vector<Window*> dialogs;
     for (const auto& dialog : TheState().dialogs) {
-        if (!dialog->freeAfterRun) {
-            dialogs.push_back(dialog.get());
-        }
+        dialogs.push_back(dialog.get());
     }
     return dialogs;
 }

@@ -38,8 +38,7 @@ struct afx::backend::Window {
     std::vector<null::ShownPopup::Entry> systemMenuEntries;
     bool modalRunning = false;
     bool modalEnded = false;
-    bool freeAfterRun = false;  // destroyed during its run: freed once the run has ended
-    bool painting = false;      // inside the delivery of Paint
+    bool painting = false;  // inside the delivery of Paint
 
     bool IsControl() const { return dialog != nullptr; }
     bool TakesInput() const { return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0; }

@@ -1,6 +1,8 @@
+// The dialog's window: the dialog manager's keys, the close request, the
+// context menu and painting, reported to the platform as events.
+
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPaintEvent>
 
@@ -96,54 +98,6 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
 void DialogWindow::PaintDefault() {
     if (m_window->paintEvent != nullptr) {
         QDialog::paintEvent(m_window->paintEvent);
-    }
-}
-
-void RunModal(Window* dialog) {
-    if (dialog == nullptr || dialog->widget == nullptr) {
-        return;
-    }
-    QWidget* window = dialog->widget;
-    window->setWindowModality(Qt::ApplicationModal);
-    // A window that show() creates is put above its siblings as it is made.
-    // Raising it as well would only bring a configure event, which Qt on
-    // X11 answers with a round trip to the server, before the first paint.
-    const bool created = window->testAttribute(Qt::WA_WState_Created);
-    window->show();
-    if (created) {
-        window->raise();
-    }
-    window->activateWindow();
-    RunModalLoop(*dialog);
-}
-
-void RunModalLoop(Window& window) {
-    QWidget* widget = window.widget;
-    widget->setWindowModality(Qt::ApplicationModal);
-    widget->show();
-    QEventLoop loop;
-    window.modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    window.modalLoop = nullptr;
-    if (window.widget != nullptr) {
-        window.widget->hide();
-    }
-}
-
-// Without a window manager nothing else activates an owner after a modal
-// window over it has gone: the X server gives the focus to the root window.
-void ActivateWindow(Window* dialog) {
-    if (dialog != nullptr && dialog->parent == nullptr && dialog->widget != nullptr) {
-        dialog->widget->activateWindow();
-    }
-}
-
-void EndModal(Window* dialog) {
-    if (dialog != nullptr && dialog->modalLoop != nullptr) {
-        dialog->modalLoop->exit(0);
-        if (dialog->hideWhenEnded && dialog->widget != nullptr) {
-            dialog->widget->hide();
-        }
     }
 }
 

@@ -1,10 +1,12 @@
 #include "platform/qt/Icon.h"
 
+#include <QLabel>
 #include <QPixmap>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/qt/Window.h"
 #include "platform/shared/IconImage.h"
 
 namespace afx::backend {
@@ -74,6 +76,23 @@ int IconSize() {
 
 void FreeIcons() {
     Icons().clear();
+}
+
+void SetControlIcon(Window* control, Icon* icon) {
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control->widget.data())) {
+        label->setPixmap(QPixmap::fromImage(IconImage(icon, IconSize())));
+    }
+}
+
+void SetIcons(Window* window, Icon* big, Icon* small) {
+    if (window == nullptr || window->widget == nullptr) {
+        return;
+    }
+    // Qt keeps one icon of several sizes for a window: the big one leads.
+    window->widget->setWindowIcon(IconOf(big ? big : small));
 }
 
 }  // namespace afx::backend

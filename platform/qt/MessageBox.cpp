@@ -6,6 +6,7 @@
 #include "platform/classes/WinTypes.h"
 #include "platform/qt/NormalStateGuard.h"
 #include "platform/qt/Window.h"
+#include "platform/shared/DialogInit.h"
 
 namespace afx::backend {
 
@@ -83,10 +84,7 @@ void ShowMessage(Window* owner, std::string_view text, std::string_view caption,
         afx::Deliver(&handle, event);
     });
 
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    afx::Deliver(&handle, init);
+    DeliverInit(&handle, param);
     RunModalLoop(handle);
     afx::WindowGone(okWindow);
     afx::WindowGone(&handle);

@@ -12,6 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/qt/SystemKeys.h"
+#include "platform/shared/DialogUnits.h"
 
 class QCloseEvent;
 class QEventLoop;
@@ -56,6 +57,13 @@ private:
 
 // Text as the platform holds it (UTF-8), for Qt.
 QString FromUtf8(std::string_view text);
+
+// What a static text shows of its text under its style.
+QString StaticText(std::string_view text, std::uint32_t style);
+
+// Makes the dialog's controls from its template, in template order, with the
+// tab order of their tab stops.
+void CreateControls(const DialogTemplate& dialogTemplate, Window* dialog, DialogBaseUnits base);
 
 // The identifier of the control of this dialog that has the focus, or 0.
 int FocusedControlId(Window* dialog);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/classes/WinApp.h"
+#include "platform/shared/ProgramPath.h"
 
 void afx::ReportFailure(std::string_view what, std::string_view which) {
     std::string line(ProgramName());

@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/classes/WinApp.h"
+#include "platform/shared/ProgramPath.h"
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nShowCmd) {
     return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nShowCmd);

@@ -2,8 +2,10 @@
 // dialog units of the face the page draws with.
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogInit.h"
 #include "platform/shared/DialogUnits.h"
 #include "platform/shared/IconSize.h"
 #include "platform/shared/MnemonicText.h"
@@ -65,16 +67,6 @@ std::string ShownText(const DialogItemTemplate& item) {
     return StaticDisplayText(text, item.windowClass == kButtonClass ? 0 : item.style);
 }
 
-void FocusFirstTabStop(Window* dialog) {
-    for (const auto& control : dialog->children) {
-        if ((control->style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
-            (control->style & WS_DISABLED) == 0 && control->windowClass != kStaticClass) {
-            web::FocusElement(control->handle);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
@@ -121,21 +113,11 @@ Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::int
     }
 
     // As the window system sends WM_INITDIALOG during creation.
-    Window* opened = dialog.release();
-    Event init;
-    init.kind = EventKind::Init;
-    init.param = param;
-    if (afx::Deliver(opened, init) != 0) {
-        FocusFirstTabStop(opened);
-    }
-    return opened;
+    return HandOverOpened(std::move(dialog), param);
 }
 
 Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || index >= dialog->children.size()) {
-        return nullptr;
-    }
-    return dialog->children[index].get();
+    return ChildAt(dialog, index);
 }
 
 void FreeWindow(Window* dialog) {
@@ -143,71 +125,19 @@ void FreeWindow(Window* dialog) {
         return;
     }
     if (dialog->modalRunning) {
-        // The run ends, and the window stays for the caller of RunModal.
+        // Not while the run on the stack still uses the window (the
+        // platform never asks so): the run ends, and the window stays for
+        // the caller of RunModal to free.
         dialog->modalEnded = true;
-        dialog->freeAfterRun = true;
         return;
     }
-    std::unique_ptr<Window> owned(dialog);
+    const std::unique_ptr<Window> owned(dialog);
     for (const auto& control : owned->children) {
         web::ForgetWindow(control.get());
-        afx::WindowGone(control.get());
     }
     web::ForgetWindow(owned.get());
-    afx::WindowGone(owned.get());
+    ReportGone(owned.get());
     web::RemoveDialogElement(owned->handle);
-}
-
-std::string ReadText(Window* window) {
-    return window ? web::ElementText(window->handle) : std::string();
-}
-
-void WriteText(Window* window, std::string_view text) {
-    if (window == nullptr) {
-        return;
-    }
-    if (window->parent != nullptr && window->windowClass != kEditClass) {
-        web::SetElementText(
-            window->handle,
-            StaticDisplayText(text, window->windowClass == kButtonClass ? 0 : window->style));
-        return;
-    }
-    web::SetElementText(window->handle, text);
-}
-
-void FocusControl(Window* control) {
-    if (control != nullptr) {
-        web::FocusElement(control->handle);
-    }
-}
-
-Window* FocusedControl(Window* dialog) {
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    const int focused = web::FocusedElement(dialog->handle);
-    for (const auto& control : dialog->children) {
-        if (control->handle == focused) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-void SelectAllText(Window* edit) {
-    if (edit != nullptr) {
-        web::SelectElementText(edit->handle);
-    }
-}
-
-void SetAccessibleName(Window* control, std::string_view name, Window*) {
-    if (control != nullptr) {
-        web::NameElement(control->handle, name);
-    }
-}
-
-Size ClientSize(Window* window) {
-    return window ? window->client : Size{};
 }
 
 }  // namespace afx::backend

@@ -1,7 +1,6 @@
-// Icons and painting. An icon control shows its icon's image, drawn by the
-// page from the pixels given here. The page's own icon and its captions' are
-// the images the site's build made from the icon resource. A dialog in a
-// page is never minimized, so there is nothing the program paints itself.
+// Icons. An icon control shows its icon's image, drawn by the page from the
+// pixels given here. The page's own icon and its captions' are the images the
+// site's build made from the icon resource, so a dialog's icons are not set.
 
 #include <memory>
 #include <optional>
@@ -56,32 +55,5 @@ int IconSize() {
 }
 
 void SetIcons(Window*, Icon*, Icon*) {}
-
-bool IsMinimized(Window*) {
-    return false;
-}
-
-PaintContext* BeginPainting(Window* window) {
-    return window ? new PaintContext{window} : nullptr;
-}
-
-void EndPainting(Window*, PaintContext* context) {
-    delete context;
-}
-
-bool PaintIcon(PaintContext* context, int, int, Icon* icon) {
-    return context != nullptr && icon != nullptr;
-}
-
-void PaintIconBackground(Window*, PaintContext*) {}
-
-void PaintDefault(Window*) {}
-
-// The page's window cannot be moved or sized by the program; the close
-// command is carried out by the platform.
-void DefaultSystemCommand(Window*, std::uint32_t, std::intptr_t) {}
-
-// The system menu is the platform's popup (ShowPopupMenu).
-void SetSystemMenuEntries(Window*, std::span<const MenuEntry>) {}
 
 }  // namespace afx::backend

@@ -3,17 +3,40 @@
 // that returns when the dialog has ended: while it waits for the next event
 // the whole call stack is set aside (Asyncify) and the browser runs.
 
+#include <deque>
+#include <functional>
+
 #include "platform/web/Page.h"
+#include "platform/web/TestHooks.h"
 #include "platform/web/Window.h"
 
 namespace afx::backend {
 
 namespace web {
 
-// Delivers one event of the page to the window it is for, if that window
-// still exists.
-void DeliverNextEvent() {
-    const PageEvent next = NextEvent();
+namespace {
+
+std::deque<std::function<void()>>& PostedWork() {
+    static std::deque<std::function<void()>> posted;
+    return posted;
+}
+
+TestHooks& Hooks() {
+    static TestHooks hooks;
+    return hooks;
+}
+
+// One event of the page to the window it is for, if that window still
+// exists; an event for no window is a turn for posted work.
+void Deliver(const PageEvent& next) {
+    if (next.handle == 0) {
+        if (!PostedWork().empty()) {
+            const std::function<void()> work = std::move(PostedWork().front());
+            PostedWork().pop_front();
+            work();
+        }
+        return;
+    }
     Window* window = WindowOfHandle(next.handle);
     if (window == nullptr) {
         return;
@@ -26,17 +49,31 @@ void DeliverNextEvent() {
     afx::Deliver(window, event);
 }
 
-namespace {
+}  // namespace
 
-// After a modal window: its owner takes input again and the control that had
-// the focus there has it again.
-void GiveBackFocus(Window* owner, Window* focus) {
-    if (owner != nullptr && focus != nullptr && WindowOfHandle(focus->handle) == focus) {
-        FocusElement(focus->handle);
+void DeliverNextEvent() {
+    Deliver(NextEvent());
+}
+
+void SetTestHooks(TestHooks hooks) {
+    Hooks() = std::move(hooks);
+}
+
+const TestHooks& CurrentTestHooks() {
+    return Hooks();
+}
+
+void DeliverReportedEvents() {
+    PageEvent next;
+    while (TakeReportedEvent(next)) {
+        Deliver(next);
     }
 }
 
-}  // namespace
+void PostWork(std::function<void()> work) {
+    PostedWork().push_back(std::move(work));
+    ReportTurn();
+}
 
 }  // namespace web
 
@@ -45,19 +82,23 @@ void RunModal(Window* dialog) {
         return;
     }
     Window* owner = dialog->owner;
-    Window* ownerFocus = FocusedControl(owner);
     dialog->modalRunning = true;
     dialog->modalEnded = false;
     web::ShowDialogElement(dialog->handle, owner ? owner->handle : 0);
+    if (const auto& started = web::CurrentTestHooks().modalRunStarted) {
+        started(dialog);
+    }
     while (!dialog->modalEnded) {
         web::DeliverNextEvent();
     }
     dialog->modalRunning = false;
     dialog->modalEnded = false;
     web::HideDialogElement(dialog->handle);
-    web::GiveBackFocus(owner, ownerFocus);
-    if (dialog->freeAfterRun) {
-        FreeWindow(dialog);
+}
+
+void ActivateWindow(Window* dialog) {
+    if (dialog != nullptr && dialog->parent == nullptr) {
+        web::ActivateDialogElement(dialog->handle);
     }
 }
 

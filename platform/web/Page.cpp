@@ -69,18 +69,36 @@ EM_ASYNC_JS(void, orvelin_next_event, (int* record), {
     }
 });
 
+EM_JS(int, orvelin_take_event, (int* record), {
+    const event = OrvelinPage.takeEvent();
+    if (!event) {
+        return 0;
+    }
+    for (let i = 0; i < 6; ++i) {
+        HEAP32[(record >> 2) + i] = event[i];
+    }
+    return 1;
+});
+
+EM_JS(void, orvelin_report_turn, (), { OrvelinPage.reportTurn(); });
+
 EM_ASYNC_JS(int, orvelin_show_menu, (const char* entries, int entriesLength, int x, int y), {
     return await OrvelinPage.showMenu(UTF8ToString(entries, entriesLength), x, y);
 });
 
-EM_ASYNC_JS(void, orvelin_show_message, (int owner, const char* text, int textLength,
-                                         const char* caption, int captionLength, int icon,
-                                         const char* ok, int okLength), {
-    await OrvelinPage.showMessage(owner, UTF8ToString(text, textLength),
-                                  UTF8ToString(caption, captionLength), icon,
-                                  UTF8ToString(ok, okLength));
+EM_JS(int, orvelin_create_message_box, (int owner, const char* text, int textLength,
+                                        const char* caption, int captionLength, int icon,
+                                        const char* ok, int okLength, int* okButton), {
+    const made = OrvelinPage.createMessageBox(owner, UTF8ToString(text, textLength),
+                                              UTF8ToString(caption, captionLength), icon,
+                                              UTF8ToString(ok, okLength));
+    HEAP32[okButton >> 2] = made[1];
+    return made[0];
 });
 
+EM_JS(void, orvelin_activate_dialog, (int dialog), { OrvelinPage.activateDialog(dialog); });
+
+EM_JS(void, orvelin_program_started, (), { OrvelinPage.programStarted(); });
 EM_JS(void, orvelin_program_ended, (), { OrvelinPage.programEnded(); });
 // clang-format on
 
@@ -96,6 +114,16 @@ static_assert(static_cast<int>(afx::backend::DialogKey::Help) == 0 &&
 
 int Length(std::string_view text) {
     return static_cast<int>(text.size());
+}
+
+afx::backend::web::PageEvent EventOfRecord(const int (&record)[6]) {
+    afx::backend::web::PageEvent event;
+    event.handle = record[0];
+    event.kind = static_cast<afx::backend::EventKind>(record[1]);
+    event.controlId = record[2];
+    event.key = static_cast<afx::backend::DialogKey>(record[3]);
+    event.point = {record[4], record[5]};
+    return event;
 }
 
 }  // namespace
@@ -166,13 +194,20 @@ void HideDialogElement(int dialog) {
 PageEvent NextEvent() {
     int record[6] = {};
     orvelin_next_event(record);
-    PageEvent event;
-    event.handle = record[0];
-    event.kind = static_cast<EventKind>(record[1]);
-    event.controlId = record[2];
-    event.key = static_cast<DialogKey>(record[3]);
-    event.point = {record[4], record[5]};
-    return event;
+    return EventOfRecord(record);
+}
+
+bool TakeReportedEvent(PageEvent& event) {
+    int record[6] = {};
+    if (orvelin_take_event(record) == 0) {
+        return false;
+    }
+    event = EventOfRecord(record);
+    return true;
+}
+
+void ReportTurn() {
+    orvelin_report_turn();
 }
 
 std::uint32_t ShowMenu(std::string_view entries, Point point) {
@@ -180,10 +215,19 @@ std::uint32_t ShowMenu(std::string_view entries, Point point) {
         orvelin_show_menu(entries.data(), Length(entries), point.x, point.y));
 }
 
-void ShowMessageBox(int owner, std::string_view text, std::string_view caption, int icon,
-                    std::string_view okText) {
-    orvelin_show_message(owner, text.data(), Length(text), caption.data(), Length(caption), icon,
-                         okText.data(), Length(okText));
+int CreateMessageBoxElement(int owner, std::string_view text, std::string_view caption, int icon,
+                            std::string_view okText, int& okButton) {
+    return orvelin_create_message_box(owner, text.data(), Length(text), caption.data(),
+                                      Length(caption), icon, okText.data(), Length(okText),
+                                      &okButton);
+}
+
+void ActivateDialogElement(int dialog) {
+    orvelin_activate_dialog(dialog);
+}
+
+void ProgramStarted() {
+    orvelin_program_started();
 }
 
 void ProgramEnded() {

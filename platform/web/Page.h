@@ -50,11 +50,20 @@ void HideDialogElement(int dialog);
 
 // Waits, letting the browser run, until the page reports an event.
 PageEvent NextEvent();
+// The oldest event the page has reported, if there is one, without waiting.
+bool TakeReportedEvent(PageEvent& event);
+// Reports an event for no window: the event loop's turn for posted work.
+void ReportTurn();
 
 std::uint32_t ShowMenu(std::string_view entries, Point point);
-void ShowMessageBox(int owner, std::string_view text, std::string_view caption, int icon,
-                    std::string_view okText);
+// A message box's element, not shown yet, with its one button (okButton).
+int CreateMessageBoxElement(int owner, std::string_view text, std::string_view caption, int icon,
+                            std::string_view okText, int& okButton);
+// The dialog takes the keys again, its focus where it was.
+void ActivateDialogElement(int dialog);
 
+// The page shows its dialogs, or says that the program has ended.
+void ProgramStarted();
 void ProgramEnded();
 
 }  // namespace afx::backend::web

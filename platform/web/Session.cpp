@@ -25,6 +25,7 @@ Loop& TheLoop() {
 }  // namespace
 
 bool StartSession(const char*, std::string&) {
+    web::ProgramStarted();
     return true;
 }
 

@@ -25,7 +25,6 @@ struct Window {
     std::vector<std::unique_ptr<Window>> children;
     bool modalRunning = false;
     bool modalEnded = false;
-    bool freeAfterRun = false;
 };
 
 struct Icon {

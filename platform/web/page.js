@@ -11,6 +11,7 @@ const OrvelinPage = (() => {
     const kClicked = 1, kKey = 2, kCloseRequest = 3, kContextMenu = 5;
     const kHelp = 0, kSystemMenu = 1, kEnter = 3, kEscape = 4;
     const kButton = 0, kEdit = 1, kStatic = 2, kIcon = 3;
+    const kIdOk = 1;
     // The dialogs' face: the Song-style subset that the site carries, then
     // the visitor's own Song faces.
     const kFaces = '"Orvelin Song", "SimSun", "宋体", "AR PL UMing CN", "AR PL UMing", serif';
@@ -29,7 +30,16 @@ const OrvelinPage = (() => {
     }
 
     function post(dialog, kind, controlId = 0, key = 0, x = 0, y = 0) {
-        events.push([dialog.orvelinHandle, kind, controlId, key, Math.round(x), Math.round(y)]);
+        report([dialog.orvelinHandle, kind, controlId, key, Math.round(x), Math.round(y)]);
+    }
+
+    // An event for no window: the event loop's turn for the work posted to it.
+    function reportTurn() {
+        report([0, 0, 0, 0, 0, 0]);
+    }
+
+    function report(record) {
+        events.push(record);
         if (wake) {
             const resume = wake;
             wake = null;
@@ -315,8 +325,10 @@ const OrvelinPage = (() => {
         }
         if (width === 0 || height === 0) {
             image.removeAttribute("src");
+            delete image.dataset.imageWidth;
             return;
         }
+        image.dataset.imageWidth = width;
         const canvas = document.createElement("canvas");
         canvas.width = width;
         canvas.height = height;
@@ -338,7 +350,7 @@ const OrvelinPage = (() => {
             return;
         }
         const pending = dialog.orvelinFocus;
-        if (ownerHandle !== 0 && elements.get(ownerHandle)) {
+        if (dialog.orvelinAlwaysModal || (ownerHandle !== 0 && elements.get(ownerHandle))) {
             dialog.showModal();
         } else {
             dialog.show();
@@ -360,6 +372,15 @@ const OrvelinPage = (() => {
         if (dialog && dialog.open) {
             dialog.close();
         }
+    }
+
+    function takeEvent() {
+        return events.shift();
+    }
+
+    // A test's driver reaches the elements by their handles.
+    function element(handle) {
+        return elements.get(handle);
     }
 
     function nextEvent() {
@@ -454,53 +475,60 @@ const OrvelinPage = (() => {
         });
     }
 
-    // A message box modal over everything: closed by its button, Enter,
-    // Escape or its close box.
-    function showMessage(ownerHandle, text, caption, icon, okText) {
-        return new Promise((resolve) => {
-            const owner = elements.get(ownerHandle);
-            const pixelSize = owner ? owner.style.fontSize : "12px";
-            const box = document.createElement("dialog");
-            box.className = "orvelin-dialog message-box";
-            box.setAttribute("role", "alertdialog");
-            box.setAttribute("aria-label", caption);
-            box.style.font = `${pixelSize} ${kFaces}`;
-            const done = () => {
-                box.close();
-                box.remove();
-                resolve();
-            };
-            box.append(captionBar(box, caption, true, done));
-            const body = document.createElement("div");
-            body.className = "message";
-            body.textContent = text;
-            const ok = document.createElement("button");
-            ok.type = "button";
-            ok.className = "default";
-            ok.textContent = okText;
-            ok.addEventListener("click", done);
-            const buttons = document.createElement("div");
-            buttons.className = "message-buttons";
-            buttons.append(ok);
-            box.append(body, buttons);
-            box.addEventListener("cancel", (event) => event.preventDefault());
-            box.addEventListener("keydown", (event) => {
-                if (event.isComposing) {
-                    return;
-                }
-                if (event.key === "Enter" || event.key === "Escape") {
-                    event.preventDefault();
-                    done();
-                } else if (event.key === "F1" || (event.altKey && event.code === "Space")) {
-                    event.preventDefault();
-                } else if (event.key === "Tab") {
-                    event.preventDefault();  // one button: the focus stays on it
-                }
-            });
-            document.body.append(box);
-            box.showModal();
-            ok.focus();
-        });
+    // A message box: a dialog of one button (IDOK), reporting its button,
+    // the dialog keys and its close box as a dialog does; the platform
+    // closes it. Shown modal over everything.
+    function createMessageBox(ownerHandle, text, caption, icon, okText) {
+        const owner = elements.get(ownerHandle);
+        const pixelSize = owner ? owner.style.fontSize : "12px";
+        const box = document.createElement("dialog");
+        box.className = "orvelin-dialog message-box";
+        box.setAttribute("role", "alertdialog");
+        box.setAttribute("aria-label", caption);
+        box.style.font = `${pixelSize} ${kFaces}`;
+        box.orvelinAlwaysModal = true;
+        box.dataset.icon = icon;
+        box.append(captionBar(box, caption, true, () => post(box, kCloseRequest)));
+        const body = document.createElement("div");
+        body.className = "message";
+        body.textContent = text;
+        const ok = document.createElement("button");
+        ok.type = "button";
+        ok.className = "default";
+        ok.textContent = okText;
+        ok.orvelinId = kIdOk;
+        ok.addEventListener("click", () => post(box, kClicked, kIdOk));
+        const buttons = document.createElement("div");
+        buttons.className = "message-buttons";
+        buttons.append(ok);
+        box.append(body, buttons);
+        box.orvelinFocus = ok;  // shown with the focus on its button, as the desktop's
+        box.addEventListener("cancel", (event) => event.preventDefault());
+        box.addEventListener("keydown", (event) => {
+            if (event.key === "Tab") {
+                event.preventDefault();  // one button: the focus stays on it
+                return;
+            }
+            onKey(box, event);
+        }, true);
+        box.addEventListener("focusin", (event) => { box.orvelinFocus = event.target; });
+        document.body.append(box);
+        return [keep(box), keep(ok)];
+    }
+
+    // Back from a modal window over the dialog: the focus where it was.
+    function activateDialog(handle) {
+        const dialog = elements.get(handle);
+        const focus = dialog && dialog.orvelinFocus;
+        if (dialog && dialog.open && focus && dialog.contains(focus) &&
+            !dialog.contains(document.activeElement)) {
+            focus.focus();
+        }
+    }
+
+    function programStarted() {
+        document.getElementById("ended").hidden = true;
+        document.getElementById("desk").hidden = false;
     }
 
     function programEnded() {
@@ -513,7 +541,8 @@ const OrvelinPage = (() => {
     return {
         measureFont, createDialog, createControl, removeDialog, elementText,
         setElementText, focusElement, focusedElement, selectElementText, nameElement,
-        setElementImage, showDialog, hideDialog, nextEvent, showMenu, showMessage, programEnded,
+        setElementImage, showDialog, hideDialog, nextEvent, showMenu, createMessageBox,
+        activateDialog, programStarted, programEnded, takeEvent, reportTurn, element,
     };
 })();
 

@@ -22,7 +22,10 @@ public:
 
 private:
     Annotations() {
-        m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        // Whatever it answers: COM already started on this thread in another
+        // mode serves as well, and a COM that cannot start fails the creation
+        // below.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         void* service = nullptr;
         if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                        IID_IAccPropServices, &service))) {
@@ -35,7 +38,6 @@ private:
     ~Annotations() = default;
 
     IAccPropServices* m_service = nullptr;
-    bool m_comStarted = false;
 };
 
 }  // namespace

@@ -1,44 +1,15 @@
-// Dialogs: built by the window system's dialog manager from an in-memory
-// template, their messages reported to the platform as the backend's events.
+// The dialog procedure: a dialog's messages reported to the platform as the
+// backend's events.
 
-#include <unordered_map>
+#include "platform/win32/DialogWindow.h"
+
 #include <utility>
 
-#include "platform/win32/CompiledResources.h"
-#include "platform/win32/Window.h"
+#include "platform/win32/WindowRegistry.h"
 
 namespace afx::backend {
 
 namespace {
-
-// What CreateDialogIndirectParamW hands to the dialog procedure with
-// WM_INITDIALOG.
-struct Creation {
-    Window* window = nullptr;
-    const DialogTemplate* dialogTemplate = nullptr;
-    std::intptr_t param = 0;
-};
-
-// The dialogs whose windows the window system destroyed on its own: the
-// platform has been told they are gone, and may still hold the pointer
-// until its run returns.
-std::vector<std::unique_ptr<Window>>& GoneDialogs() {
-    static std::vector<std::unique_ptr<Window>> gone;
-    return gone;
-}
-
-// Our dialogs by their handles: kept apart from the windows' own data, so
-// that a handle of any other window (a message box, another program's) is
-// never taken for one of ours.
-std::unordered_map<HWND, Window*>& Dialogs() {
-    static std::unordered_map<HWND, Window*> dialogs;
-    return dialogs;
-}
-
-Window* DialogOfHandle(HWND handle) {
-    const auto found = Dialogs().find(handle);
-    return found != Dialogs().end() ? found->second : nullptr;
-}
 
 void Report(Window* dialog, const Event& event) {
     afx::Deliver(dialog, event);
@@ -55,29 +26,6 @@ void ReportKey(Window* dialog, DialogKey key) {
     event.key = key;
     event.controlId = FocusedId(dialog);
     Report(dialog, event);
-}
-
-// The controls exist once WM_INITDIALOG comes, as children in template order
-// (the dialog manager puts each new one at the bottom).
-void AdoptControls(Window* dialog, const DialogTemplate& dialogTemplate) {
-    std::size_t index = 0;
-    for (HWND child = GetWindow(dialog->handle, GW_CHILD);
-         child != nullptr && index < dialogTemplate.items.size();
-         child = GetWindow(child, GW_HWNDNEXT), ++index) {
-        const DialogItemTemplate& item = dialogTemplate.items[index];
-        auto control = std::make_unique<Window>();
-        control->handle = child;
-        control->dialog = dialog;
-        control->id = item.id;
-        control->windowClass = item.windowClass;
-        if (item.windowClass == kEditClassOrdinal) {
-            // Wine's default limit cuts a pasted text at 30,000 characters,
-            // and cuts it silently: a long paste would be read as another
-            // number. The box holds whatever it is given.
-            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
-        }
-        dialog->controls.push_back(std::move(control));
-    }
 }
 
 // The window system destroyed the dialog (not FreeWindow): the platform
@@ -145,12 +93,14 @@ BOOL Paint(Window* dialog) {
     return TRUE;
 }
 
+}  // namespace
+
 INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* creation = reinterpret_cast<Creation*>(lParam);
-        Window* dialog = creation->window;
+        auto* creation = reinterpret_cast<DialogCreation*>(lParam);
+        Window* dialog = creation->window.get();
         dialog->handle = handle;
-        Dialogs()[handle] = dialog;
+        KeepOpenDialog(std::move(creation->window));
         AdoptControls(dialog, *creation->dialogTemplate);
         Event init;
         init.kind = EventKind::Init;
@@ -204,105 +154,21 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         }
         case WM_PAINT:
             return Paint(dialog);
-        case WM_NCDESTROY:
-            Dialogs().erase(handle);
-            if (!dialog->freeing) {
-                DialogDestroyed(dialog);
-                // Kept until the session ends: the platform's run may still
-                // hold it.
-                for (auto& owned : GoneDialogs()) {
-                    if (owned.get() == dialog) {
-                        return FALSE;
-                    }
-                }
-                GoneDialogs().emplace_back(dialog);
+        case WM_NCDESTROY: {
+            // The last message: a dialog that FreeWindow destroys is freed
+            // here; one the window system destroyed on its own is kept
+            // until the session ends, as the platform's run may still hold
+            // it.
+            std::unique_ptr<Window> owned = TakeOpenDialog(handle);
+            if (!owned->freeing) {
+                DialogDestroyed(owned.get());
+                KeepGoneDialog(std::move(owned));
             }
             return FALSE;
+        }
         default:
             return FALSE;
     }
-}
-
-}  // namespace
-
-Window* WindowOfHandle(HWND handle) {
-    if (handle == nullptr) {
-        return nullptr;
-    }
-    if (Window* dialog = DialogOfHandle(handle); dialog != nullptr && dialog->handle == handle) {
-        return dialog;
-    }
-    HWND parent = GetParent(handle);
-    Window* dialog = parent ? DialogOfHandle(parent) : nullptr;
-    if (dialog == nullptr || dialog->handle != parent) {
-        return nullptr;
-    }
-    for (const auto& control : dialog->controls) {
-        if (control->handle == handle) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-Window* OpenDialog(const DialogTemplate& dialogTemplate, Window* owner, std::intptr_t param) {
-    // Built hidden whatever the template says: the run shows it.
-    const std::vector<std::uint16_t> words = win32::HiddenDialogTemplate(dialogTemplate);
-
-    auto window = std::make_unique<Window>();
-    Creation creation{window.get(), &dialogTemplate, param};
-    HWND handle = CreateDialogIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
-        owner ? owner->handle : nullptr, DialogProcedure, reinterpret_cast<LPARAM>(&creation));
-    if (handle == nullptr) {
-        if (window->handle != nullptr) {
-            // Created and destroyed again during its creation: the platform
-            // has let go of it (WM_NCDESTROY), and it is kept as gone.
-            window.release();
-        }
-        return nullptr;
-    }
-    return window.release();
-}
-
-Window* ControlAt(Window* dialog, std::size_t index) {
-    if (dialog == nullptr || dialog->dialog != nullptr || index >= dialog->controls.size()) {
-        return nullptr;
-    }
-    return dialog->controls[index].get();
-}
-
-void FreeWindow(Window* dialog) {
-    if (dialog == nullptr || dialog->dialog != nullptr) {
-        return;
-    }
-    if (dialog->modalRunning) {
-        // Not while the run on the stack still uses the window (the platform
-        // never asks so): the run ends, and the window stays for the caller
-        // of RunModal to free.
-        EndModal(dialog);
-        return;
-    }
-    for (auto& gone : GoneDialogs()) {
-        if (gone.get() == dialog) {
-            std::swap(gone, GoneDialogs().back());
-            GoneDialogs().pop_back();
-            return;
-        }
-    }
-    std::unique_ptr<Window> owned(dialog);
-    owned->freeing = true;
-    for (const auto& control : owned->controls) {
-        afx::WindowGone(control.get());
-    }
-    afx::WindowGone(owned.get());
-    if (owned->handle != nullptr) {
-        DestroyWindow(owned->handle);
-    }
-}
-
-void FreeGoneDialogs() {
-    GoneDialogs().clear();
 }
 
 }  // namespace afx::backend

@@ -30,4 +30,26 @@ std::string WindowText(HWND handle) {
     return Narrow(text.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
 }
 
+std::string ReadText(Window* window) {
+    return window ? WindowText(window->handle) : std::string();
+}
+
+void WriteText(Window* window, std::string_view text) {
+    if (window == nullptr || window->handle == nullptr) {
+        return;
+    }
+    SetWindowTextW(window->handle, Wide(text).c_str());
+    if (window->windowClass == kEditClassOrdinal) {
+        // The box shows the text from its start.
+        SendMessageW(window->handle, EM_SETSEL, 0, 0);
+        SendMessageW(window->handle, EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void SelectAllText(Window* edit) {
+    if (edit != nullptr && edit->handle != nullptr && edit->windowClass == kEditClassOrdinal) {
+        SendMessageW(edit->handle, EM_SETSEL, 0, -1);
+    }
+}
+
 }  // namespace afx::backend

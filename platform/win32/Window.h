@@ -45,6 +45,9 @@ Window* WindowOfHandle(HWND handle);
 // Frees the dialogs that the window system destroyed on its own.
 void FreeGoneDialogs();
 
+// Takes the dialog's controls, which exist once WM_INITDIALOG comes.
+void AdoptControls(Window* dialog, const DialogTemplate& dialogTemplate);
+
 // The control of a window tree that holds the focus: the dialog's control
 // that is or contains the window with the keyboard focus.
 Window* ControlHolding(Window* dialog, HWND focus);

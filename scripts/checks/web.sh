@@ -8,7 +8,9 @@
 # (scripts/build-web.sh) and runs it in Debian's chromium, headless, with
 # trusted input (tests/web/site_test.py): the page, the names, the layout in
 # dialog units against the templates, typing, keys, prompts, the About box,
-# the endings and opening again, and opening with no network. Builds into
+# the endings and opening again, and opening with no network; and the
+# behaviour tables on the web backend (NAME_web, tests/web/behaviour_test.py)
+# in the same browser. Builds into
 # build-web (the site in build-web/site, this machine's tools in
 # build-web/host) and build-web/linux-reference.
 #
@@ -47,17 +49,24 @@ if ! { cmake -S "$root/tests/model/cross" -B "$reference" -G Ninja -DCMAKE_BUILD
 fi
 
 echo "-- web: tables under Node.js"
-if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >>"$log" 2>&1; then
+if ! ctest --test-dir "$dir" --label-exclude browser --output-on-failure --parallel "$jobs" \
+    >>"$log" 2>&1; then
     sed -n '/Start/,$p' "$log" | grep -v "^ *Start" | tail -n 60
     failed "tests"
 fi
 
 echo "-- web: $designs designs against x86-64 Linux"
-linux_dump=("$reference/model_results_dump" "$designs")
-web_dump=(node "$dir/tests/model/model_results_dump.js" "$designs")
-if ! cmp -s <("${linux_dump[@]}") <("${web_dump[@]}"); then
+# Into files, not pipes: Node.js writes the module's output to a pipe that a
+# slow reader has filled with EAGAIN, and Emscripten's runtime then drops it.
+linux_results="$dir/results-linux.txt"
+web_results="$dir/results-web.txt"
+if ! { "$reference/model_results_dump" "$designs" >"$linux_results" &&
+    node "$dir/tests/model/model_results_dump.js" "$designs" >"$web_results"; } 2>>"$log"; then
+    failed "the designs' results could not be written"
+fi
+if ! cmp -s "$linux_results" "$web_results"; then
     echo "   first differences (Linux <, web >): V f B K OD ID H -> T"
-    diff <("${linux_dump[@]}") <("${web_dump[@]}") | head -n 20 || true
+    diff "$linux_results" "$web_results" | head -n 20 || true
     failed "results differ from x86-64 Linux"
 fi
 
@@ -75,6 +84,13 @@ if ! /usr/bin/python3 "$root/tests/web/site_test.py" "$dir/site" "$dir/templates
     >>"$log" 2>&1; then
     sed -n '/^=====/,$p' "$log" | tail -n 60
     failed "the site in chromium"
+fi
+
+echo "-- web: the behaviour tables in chromium"
+if ! ctest --test-dir "$dir" --label-regex browser --output-on-failure --parallel "$jobs" \
+    >>"$log" 2>&1; then
+    grep -E "Failure|FAILED|watchdog|aborted" "$log" | tail -n 40
+    failed "the behaviour tables in chromium"
 fi
 
 echo "== web: passed ($((SECONDS - started)) s)"

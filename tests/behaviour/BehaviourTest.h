@@ -17,6 +17,16 @@
 
 namespace behaviour {
 
+// The web backend runs in a browser, which keeps some things to itself: a
+// row that needs one of them is skipped there, saying why.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kInABrowser = true;
+#else
+inline constexpr bool kInABrowser = false;
+#endif
+inline constexpr const char* kBrowserKeepsAltF4 =
+    "Alt+F4 is the browser's: it closes the browser's window, and no page sees it";
+
 class BehaviourTest : public testing::Test {
 protected:
     void SetUp() override { drive::Reset(); }

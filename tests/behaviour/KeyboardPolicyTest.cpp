@@ -47,6 +47,9 @@ protected:
 
 TEST_P(KeyboardPolicy, EachKeyDoesWhatItShouldWhereverTheFocusIs) {
     const KeyCase& c = GetParam();
+    if (behaviour::kInABrowser && c.key == Key::AltF4) {
+        GTEST_SKIP() << behaviour::kBrowserKeepsAltF4;
+    }
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
         drive::AnswerNextMessageBox();
     }

@@ -34,6 +34,9 @@ class AMessageBox : public behaviour::BehaviourTest,
 protected:
     void SetUp() override {
         BehaviourTest::SetUp();
+        if (behaviour::kInABrowser && GetParam().closing == BoxClosing::AltF4) {
+            GTEST_SKIP() << behaviour::kBrowserKeepsAltF4;
+        }
         AfxGetApp()->InitApplication();
         theApp.m_pMainWnd = &dialog;
     }

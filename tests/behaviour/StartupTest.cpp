@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Orvelin.h"
 #include "app/Resource.h"
 #include "platform/classes/Resources.h"
 #include "platform/start/AppModule.h"
+#include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 
 namespace {
@@ -33,6 +35,9 @@ class EndingTheProgram : public Startup, public testing::WithParamInterface<Endi
 // Any command line is taken and left alone; however the main dialog ends, the
 // program ends with status 0 and nothing keeps the main dialog.
 TEST_P(EndingTheProgram, TakesNoOptionsAndEndsWithStatusZero) {
+    if (behaviour::kInABrowser && GetParam().name == std::string_view("AltF4")) {
+        GTEST_SKIP() << behaviour::kBrowserKeepsAltF4;
+    }
     drive::OnDialog(kCaption, [] { GetParam().end(); });
     // Qt's own options among them: none may reach the window system.
     char program[] = "orvelin";

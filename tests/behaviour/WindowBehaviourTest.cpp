@@ -186,6 +186,9 @@ TEST_F(WindowBehaviour, F1ShowsThatThereIsNoHelpFile) {
 }
 
 TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
+    if (behaviour::kInABrowser) {
+        GTEST_SKIP() << "a dialog in a page is never minimized, and keeps its size";
+    }
     struct Case {
         int size;
         int offset;
@@ -263,6 +266,10 @@ struct AlteredModule {
 };
 
 TEST_F(WindowBehaviour, WithoutASystemMenuTheIconsAreStillSet) {
+    if (behaviour::kInABrowser) {
+        GTEST_SKIP() << "a page's window icon is the site's own, made when it is built: without "
+                        "the system menu's caption icon a dialog shows none";
+    }
     AlteredModule altered(WS_SYSMENU, true);
     AfxSetResourceHandle(&altered.module);
     EXPECT_EQ(Run([&] {

@@ -339,17 +339,21 @@ TEST_F(NullBackend, ResetTellsEveryOpenWindowGone) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(NullBackend, FreeingADialogDuringItsRunEndsTheRunAndFreesItAfterwards) {
+// Portable code frees a dialog only once its run is over; asked during the
+// run, the null backend reports the misuse and does what the other backends
+// do: the run ends, and the dialog stays for the caller of RunModal.
+TEST_F(NullBackend, FreeingADialogDuringItsRunFailsEndsTheRunAndLeavesTheDialog) {
     Window* dialog = Open();
-    waits.runs.push_back([&](Window* running) {
-        afx::backend::FreeWindow(running);
-        EXPECT_TRUE(recorder.gone.empty());
-    });
+    waits.runs.push_back([&](Window* running) { afx::backend::FreeWindow(running); });
     afx::backend::RunModal(dialog);
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"FreeWindow: the modal run of \"Outer\" still runs"}));
+    EXPECT_TRUE(recorder.gone.empty());
+    EXPECT_EQ(null::Dialogs(), (std::vector<Window*>{dialog}));
+    afx::backend::FreeWindow(dialog);
     ASSERT_FALSE(recorder.gone.empty());
     EXPECT_EQ(recorder.gone.back(), dialog);
     EXPECT_TRUE(null::Dialogs().empty());
-    EXPECT_TRUE(failures.empty());
 }
 
 // A box is a window of one push button while it is shown: its Init comes
