@@ -1,16 +1,11 @@
 #include "platform/classes/DC.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/classes/Wnd.h"
 
 namespace {
-
-std::vector<afx::PaintOperation>& LastRecord() {
-    static std::vector<afx::PaintOperation> record;
-    return record;
-}
 
 // The paintings open now: a handful at most (one per window being painted).
 std::vector<CDC*>& OpenContexts() {
@@ -20,15 +15,10 @@ std::vector<CDC*>& OpenContexts() {
 
 }  // namespace
 
-std::vector<afx::PaintOperation> afx::LastPaintRecord() {
-    return LastRecord();
-}
-
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
     if (m_hDC == nullptr) {
         return FALSE;
     }
-    m_record.push_back({afx::PaintOperation::Kind::DrawIcon, x, y, hIcon});
     return afx::backend::PaintIcon(m_hDC, x, y, hIcon) ? TRUE : FALSE;
 }
 
@@ -36,7 +26,6 @@ void CDC::FillIconBackground(HWND hWnd) {
     if (m_hDC == nullptr) {
         return;
     }
-    m_record.push_back({afx::PaintOperation::Kind::EraseIconBackground, 0, 0, nullptr});
     afx::backend::PaintIconBackground(hWnd, m_hDC);
 }
 
@@ -65,7 +54,6 @@ CPaintDC::~CPaintDC() {
     }
     std::erase(OpenContexts(), this);
     afx::backend::EndPainting(m_hWnd, m_hDC);
-    LastRecord() = std::move(m_record);
 }
 
 int GetSystemMetrics(int nIndex) {

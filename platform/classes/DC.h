@@ -1,30 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/classes/WinTypes.h"
 
 class CWnd;
 
-namespace afx {
-
-// One operation of a painting, as the device context records it.
-struct PaintOperation {
-    enum class Kind { EraseIconBackground, DrawIcon } kind;
-    int x = 0;
-    int y = 0;
-    HICON icon = nullptr;
-    friend bool operator==(const PaintOperation&, const PaintOperation&) = default;
-};
-
-// The operations of the painting closed last, in order: what a window drew,
-// whether or not the window system showed it.
-std::vector<PaintOperation> LastPaintRecord();
-
-}  // namespace afx
-
-// A device context: where a window's painting goes. It records what is
-// painted through it.
+// A device context: where a window's painting goes.
 class CDC {
 public:
     HDC m_hDC = nullptr;
@@ -36,9 +16,6 @@ public:
 
     // The open device context of a painting, or null.
     static CDC* FromHandle(HDC hDC);
-
-protected:
-    std::vector<afx::PaintOperation> m_record;
 };
 
 // Painting of a window, opened by the constructor and closed by the

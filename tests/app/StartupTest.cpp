@@ -6,36 +6,26 @@
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "app/Orvelin.h"
 #include "platform/start/AppModule.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
 
-guitest::ModalScript* g_script = nullptr;
-
-// Runs when the platform has built the application object, before the
-// dialog opens.
-void StartScript() {
-    if (g_script != nullptr) {
-        g_script->Start();
-    }
-}
-
 TEST(Startup, TakesNoOptionsAndEndsWithStatusZeroWhenTheDialogIsCancelled) {
-    guitest::ModalScript script;
     QStringList arguments;
     QString platform;
     Qt::LayoutDirection direction = Qt::LeftToRight;
-    script.OnWindow(QStringLiteral("Orvelin"), [&](QWidget* window) {
+    // The driver watches the platform's application from its start.
+    drive::qt::OnDialog(QStringLiteral("Orvelin"), [&](QWidget* window) {
         arguments = QCoreApplication::arguments();
         platform = QGuiApplication::platformName();
         direction = QGuiApplication::layoutDirection();
         QTest::keyClick(window, Qt::Key_Escape);
     });
-    g_script = &script;
-    qAddPreRoutine(StartScript);
 
     // Qt's own options among them: none may reach Qt. The platform option
     // names another platform than the one the test runs on.
@@ -51,9 +41,8 @@ TEST(Startup, TakesNoOptionsAndEndsWithStatusZeroWhenTheDialogIsCancelled) {
     char* argv[] = {program, platformOption, platformName, reverse, other, nullptr};
 
     EXPECT_EQ(afx::RunProgram(&g_programResources, 5, argv), 0);
-    g_script = nullptr;
 
-    EXPECT_TRUE(script.Done()) << script.Pending();
+    EXPECT_EQ(drive::Unused(), std::vector<std::string>());
     EXPECT_EQ(arguments, QStringList{QStringLiteral("orvelin")});
     EXPECT_EQ(platform, environmentPlatform);
     EXPECT_EQ(direction, Qt::LeftToRight);

@@ -215,12 +215,8 @@ TEST_F(WindowBehaviour, TheMinimizedWindowDrawsTheIconCentred) {
                 drive::SetClientSize(width.size, height.size);
                 CRect client;
                 dialog.GetClientRect(&client);
-                dialog.SendMessage(WM_PAINT);
-                using Op = afx::PaintOperation;
-                EXPECT_EQ(afx::LastPaintRecord(),
-                          (std::vector<Op>{{Op::Kind::EraseIconBackground, 0, 0, nullptr},
-                                           {Op::Kind::DrawIcon, offsetFor(client.Width()),
-                                            offsetFor(client.Height()), dialog.m_hIcon}}))
+                EXPECT_TRUE(drive::ShowsIconAt(offsetFor(client.Width()),
+                                               offsetFor(client.Height()), dialog.m_hIcon))
                     << width.size << " x " << height.size << ", given " << client.Width() << " x "
                     << client.Height();
             }

@@ -20,7 +20,7 @@
 #include "dialogs/OrvelinDlg.h"
 #include "model/TurnCount.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/Answerer.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -94,35 +94,37 @@ protected:
 
     // Runs the dialog; the session gets the window, then Escape ends it.
     void Run(const std::function<void(QWidget* window)>& session) {
-        guitest::Answerer answerer;
-        m_answerer = &answerer;
-        answerer.OnWindow(kCaption, [&](QWidget* window) {
+        drive::Reset();
+        // A box that comes is recorded and closed with its button.
+        drive::AnswerEveryMessageBox();
+        drive::qt::OnDialog(kCaption, [&](QWidget* window) {
             session(window);
             QTest::keyClick(window, Qt::Key_Escape);
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        EXPECT_EQ(answerer.Shown(kCaption), 1);
-        m_answerer = nullptr;
+        EXPECT_EQ(drive::ModalRuns(kCaption.toStdString()), 1);
+        EXPECT_EQ(drive::Unused(), std::vector<std::string>());
+        drive::Reset();
     }
 
     // Types the texts, presses Calculate and returns the prompts it gave.
-    std::vector<guitest::Answerer::Prompt> Calculate(QWidget* window,
-                                                     const std::array<QString, kBoxes>& texts) {
+    std::vector<drive::MessageBoxRecord> Calculate(QWidget* window,
+                                                   const std::array<QString, kBoxes>& texts) {
         for (int i = 0; i < kBoxes; ++i) {
             EditAt(window, i)->setText(texts[i]);
             // The box must hold the whole text, or the test would try less
             // than it claims.
             EXPECT_EQ(EditAt(window, i)->text().size(), texts[i].size()) << "box " << i;
         }
-        m_answerer->ClearPrompts();
+        drive::ForgetShown();
         ButtonWithText(window, QStringLiteral("计算结果"))->click();
-        return m_answerer->Prompts();
+        return drive::MessageBoxes();
     }
 
     // First the figures of kFirstTexts, then those of kSecondTexts with this
     // text in box `box` in their place.
-    std::vector<guitest::Answerer::Prompt> CalculateWith(QWidget* window, int box,
-                                                         const QString& text) {
+    std::vector<drive::MessageBoxRecord> CalculateWith(QWidget* window, int box,
+                                                       const QString& text) {
         EXPECT_TRUE(Calculate(window, kFirstTexts).empty());
         std::array<QString, kBoxes> texts = kSecondTexts;
         texts[box] = text;
@@ -130,7 +132,6 @@ protected:
     }
 
     COrvelinDlg dialog;
-    guitest::Answerer* m_answerer = nullptr;
 };
 
 // A megabyte goes into one box only: laying it out takes Qt a good part of
@@ -168,9 +169,10 @@ TEST_P(TextsThatAreNotNumbers, GiveTheOnePromptAndLoseNothingElse) {
             SCOPED_TRACE(testing::Message() << "box " << box);
             const auto prompts = CalculateWith(window, box, text);
             ASSERT_EQ(prompts.size(), 1u);
-            EXPECT_EQ(prompts.front().text, kNotANumber);
-            EXPECT_EQ(prompts.front().title, kCaption);
-            EXPECT_EQ(prompts.front().owner, window);
+            EXPECT_EQ(QString::fromStdString(prompts.front().text), kNotANumber);
+            EXPECT_EQ(QString::fromStdString(prompts.front().caption), kCaption);
+            // The main dialog is the only window of that caption.
+            EXPECT_EQ(QString::fromStdString(prompts.front().ownerCaption), window->windowTitle());
 
             Fields expected = kSecond;
             expected[box] = kFirst[box];

@@ -14,13 +14,13 @@
 
 #include "app/Orvelin.h"
 #include "dialogs/OrvelinDlg.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
 
 using guitest::ButtonWithText;
 using guitest::EditAt;
-using guitest::ModalScript;
 
 const QString kCaption = QStringLiteral("Orvelin");
 constexpr int kInputBoxes = 7;
@@ -54,13 +54,15 @@ void PressEscape(QWidget* dialog) {
 
 class MainDialog : public testing::Test {
 protected:
-    void SetUp() override { AfxGetApp()->InitApplication(); }
+    void SetUp() override {
+        AfxGetApp()->InitApplication();
+        drive::Reset();
+    }
 
-    // Runs the dialog with the script; every step must have run.
-    INT_PTR Run(ModalScript& script) {
-        script.Start();
+    // Runs the dialog with what was queued; every step must have run.
+    INT_PTR Run() {
         const INT_PTR result = dialog.DoModal();
-        EXPECT_TRUE(script.Done()) << script.Pending();
+        EXPECT_EQ(drive::Unused(), std::vector<std::string>());
         return result;
     }
 
@@ -68,8 +70,7 @@ protected:
 };
 
 TEST_F(MainDialog, OpensWithEveryBoxAtZeroAndTheFocusOnHelp) {
-    ModalScript script;
-    script.OnWindow(kCaption, [](QWidget* window) {
+    drive::qt::OnDialog(kCaption, [](QWidget* window) {
         EXPECT_EQ(BoxTexts(window), std::vector<QString>(kBoxes, QStringLiteral("0")));
         QPushButton* help = ButtonWithText(window, QStringLiteral("帮助"));
         ASSERT_NE(help, nullptr);
@@ -78,13 +79,11 @@ TEST_F(MainDialog, OpensWithEveryBoxAtZeroAndTheFocusOnHelp) {
         guitest::SavePicture(window, "main-dialog.png");
         PressEscape(window);
     });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 TEST_F(MainDialog, AFigurePastedWithALineBreakIsReadAsItIsShown) {
-    ModalScript script;
-    std::vector<QString> prompts;
-    script.OnWindow(kCaption, [&](QWidget* window) {
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
         Type(window, {"0", "50", "200", "4", "25", "15", "10", "0"});
         QLineEdit* voltage = EditAt(window, 0);
         voltage->setFocus();
@@ -102,16 +101,9 @@ TEST_F(MainDialog, AFigurePastedWithALineBreakIsReadAsItIsShown) {
         PressEscape(window);
     });
     // A prompt would be a failure; it must not hang the test.
-    ModalScript reports;
-    for (int i = 0; i < 3; ++i) {
-        reports.OnMessageBox([&](QMessageBox* box) {
-            prompts.push_back(box->text());
-            box->buttons().front()->click();
-        });
-    }
-    reports.Start();
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_TRUE(prompts.empty()) << prompts.front().toStdString();
+    drive::AnswerEveryMessageBox();
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_TRUE(drive::MessageBoxes().empty()) << drive::MessageBoxes().front().text;
     EXPECT_EQ(dialog.m_fVoltage, 310.0f);
 }
 

@@ -22,9 +22,8 @@
 #include <cstdio>
 
 #include "app/Orvelin.h"
-#include "platform/classes/DC.h"
 #include "platform/qt/WidgetAccess.h"
-#include "tests/support/Answerer.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ObservedDialog.h"
 
@@ -32,7 +31,6 @@ namespace {
 
 using guitest::ButtonWithText;
 using guitest::EditAt;
-using guitest::ModalScript;
 using guitest::PressKeyInWindow;
 using testsupport::ExpectFieldsUntouched;
 using testsupport::ObservedDialog;
@@ -53,26 +51,17 @@ protected:
     void SetUp() override {
         AfxGetApp()->InitApplication();
         theApp.m_pMainWnd = &dialog;
+        drive::Reset();
     }
     void TearDown() override { AfxSetResourceHandle(&g_programResources); }
 
-    INT_PTR Run(ModalScript& script) {
-        script.Start();
+    // Runs the dialog with what was queued; every step must have run. A
+    // step that leaves its dialog running (cut short by a failed assertion,
+    // say) fails, and the driver ends the run.
+    INT_PTR Run() {
         const INT_PTR result = dialog.DoModal();
-        EXPECT_TRUE(script.Done()) << script.Pending();
+        EXPECT_EQ(drive::Unused(), std::vector<std::string>());
         return result;
-    }
-
-    // A step for the main dialog that ends it if the step did not: an
-    // assertion that fails in the step must not leave the run waiting.
-    ModalScript::Step Guarded(ModalScript::Step step) {
-        return [this, step = std::move(step)](QWidget* window) {
-            step(window);
-            if (afx::backend::ModalLoopRunning(dialog.m_hWnd)) {
-                ADD_FAILURE() << "the dialog was left open";
-                dialog.EndDialog(-2);
-            }
-        };
     }
 
     // Types a design into the boxes, so that the tests can see that nothing
@@ -94,19 +83,17 @@ TEST_F(WindowBehaviour, WithoutAWindowManagerOpensCentredAndTheAboutBoxOverIt) {
     QRect mainFrame;
     QRect aboutFrame;
     QRect workArea;
-    ModalScript script;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      mainFrame = window->frameGeometry();
-                      workArea = window->screen()->availableGeometry();
-                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnWindow(kAboutCaption, [&](QWidget* about) {
-            aboutFrame = about->frameGeometry();
-            ButtonWithText(about, QStringLiteral("确定"))->click();
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        mainFrame = window->frameGeometry();
+        workArea = window->screen()->availableGeometry();
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        aboutFrame = about->frameGeometry();
+        ButtonWithText(about, QStringLiteral("确定"))->click();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
     const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
     std::printf("%s: work area %d, %d %dx%d; main dialog %d, %d %dx%d; About box %d, %d %dx%d\n",
                 qPrintable(QGuiApplication::platformName()), workArea.x(), workArea.y(),
@@ -122,51 +109,29 @@ TEST_F(WindowBehaviour, WithoutAWindowManagerOpensCentredAndTheAboutBoxOverIt) {
 // with 确定 as its default button. Its picture and the help message's go to
 // the artifacts.
 TEST_F(WindowBehaviour, TheAboutBoxIsTheModalWidgetWithItsOkAsTheDefaultButton) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption,
-                  [&](QWidget* window) {
-                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-                      QTest::keyClick(ButtonWithText(window, QStringLiteral("帮助")),
-                                      Qt::Key_Return);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  })
-        .OnWindow(kAboutCaption,
-                  [&](QWidget* about) {
-                      QPushButton* ok = ButtonWithText(about, QStringLiteral("确定"));
-                      ASSERT_NE(ok, nullptr);
-                      EXPECT_TRUE(ok->isDefault());
-                      EXPECT_EQ(QApplication::activeModalWidget(), about);
-                      guitest::SavePicture(about, "about-box.png");
-                      ok->click();
-                  })
-        .OnMessageBox([&](QMessageBox* box) {
-            guitest::SavePicture(box, "help-message.png");
-            box->buttons().front()->click();
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        QTest::keyClick(ButtonWithText(window, QStringLiteral("帮助")), Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        QPushButton* ok = ButtonWithText(about, QStringLiteral("确定"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(QApplication::activeModalWidget(), about);
+        guitest::SavePicture(about, "about-box.png");
+        ok->click();
+    });
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
+        guitest::SavePicture(box, "help-message.png");
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
-// Chooses the entry with this text in a popup menu, as the keyboard does.
-void Choose(QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no entry " << text.toStdString();
-    menu->close();
-}
-
-std::vector<QString> EntryTexts(QMenu* menu) {
-    std::vector<QString> texts;
-    for (QAction* action : menu->actions()) {
-        texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
-    }
-    return texts;
-}
+const std::vector<std::string> kMainSystemMenu = {"移动(&M)", "关闭(&C)\tAlt+F4", "-",
+                                                  "关于 Orvelin(&A)..."};
+const std::vector<std::string> kBoxSystemMenu = {"移动(&M)", "关闭(&C)\tAlt+F4"};
 
 // The system keys belong to the window: the control with the focus never
 // sees them, though a push button would take Alt+Space as Space and an edit
@@ -182,38 +147,31 @@ class SystemKeysWithTheFocusOn : public WindowBehaviour,
                                  public testing::WithParamInterface<SystemKeyCase> {};
 
 TEST_P(SystemKeysWithTheFocusOn, OpenTheSystemMenuAndCloseTheDialogAndReachNoControl) {
-    guitest::Answerer answerer;  // a message box that comes is a failure, not a hang
-    ModalScript script;
-    int menus = 0;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      TypeDesign(window);
-                      QWidget* control = GetParam().control(window);
-                      ASSERT_NE(control, nullptr);
-                      control->setFocus(Qt::TabFocusReason);
-                      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                          edit->selectAll();
-                      }
-                      const std::vector<QString> before = BoxTexts(window);
-                      PressKeyInWindow(window, Qt::Key_Space, Qt::AltModifier);
-                      EXPECT_EQ(menus, 1);
-                      EXPECT_EQ(BoxTexts(window), before);
-                      EXPECT_EQ(window->focusWidget(), control);
-                      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                          EXPECT_EQ(edit->selectedText(), edit->text());
-                      }
-                      EXPECT_TRUE(answerer.Prompts().empty());
-                      EXPECT_TRUE(window->isVisible());
-                      PressKeyInWindow(window, Qt::Key_F4, Qt::AltModifier);
-                  }))
-        .OnPopupMenu([&](QMenu* menu) {
-            ++menus;
-            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4", "-",
-                                                              "关于 Orvelin(&A)..."}));
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_TRUE(answerer.Prompts().empty());
+    // A message box that comes is a failure, not a hang.
+    drive::DismissNextPopup();
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        TypeDesign(window);
+        QWidget* control = GetParam().control(window);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->selectAll();
+        }
+        const std::vector<QString> before = BoxTexts(window);
+        PressKeyInWindow(window, Qt::Key_Space, Qt::AltModifier);
+        ASSERT_EQ(drive::Popups().size(), 1u);
+        EXPECT_EQ(drive::Popups().front().entries, kMainSystemMenu);
+        EXPECT_EQ(BoxTexts(window), before);
+        EXPECT_EQ(window->focusWidget(), control);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        }
+        EXPECT_TRUE(drive::MessageBoxes().empty());
+        EXPECT_TRUE(window->isVisible());
+        PressKeyInWindow(window, Qt::Key_F4, Qt::AltModifier);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_TRUE(drive::MessageBoxes().empty());
     ExpectFieldsUntouched(dialog);
 }
 
@@ -230,41 +188,24 @@ INSTANTIATE_TEST_SUITE_P(
                         [](QWidget* w) -> QWidget* { return ButtonWithText(w, "计算结果"); }}),
     [](const testing::TestParamInfo<SystemKeyCase>& info) { return info.param.name; });
 
-// Ends a modal window that a key should have ended, after a pause: so that a
-// test whose key did nothing fails instead of hanging.
-void CloseLaterIfStillOpen(QWidget* window, const char* key) {
-    QTimer::singleShot(200, [window = QPointer<QWidget>(window), key] {
-        if (window != nullptr && window->isVisible()) {
-            ADD_FAILURE() << key << " left " << window->windowTitle().toStdString() << " open";
-            QTest::keyClick(window, Qt::Key_Escape);
-        }
-    });
-}
-
 TEST_F(WindowBehaviour, InTheAboutBoxAltSpaceOpensItsSystemMenuAndAltF4ClosesIt) {
-    ModalScript script;
-    int menus = 0;
     bool aboutStillOpen = false;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnWindow(kAboutCaption,
-                  [&](QWidget* about) {
-                      EXPECT_EQ(about->focusWidget(), ButtonWithText(about, "确定"));
-                      PressKeyInWindow(about, Qt::Key_Space, Qt::AltModifier);
-                      aboutStillOpen = about->isVisible();
-                      PressKeyInWindow(about, Qt::Key_F4, Qt::AltModifier);
-                      CloseLaterIfStillOpen(about, "Alt+F4");
-                  })
-        .OnPopupMenu([&](QMenu* menu) {
-            ++menus;
-            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4"}));
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_EQ(menus, 1);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    // Alt+F4 must end the About box's run: the driver fails the test if it
+    // is left running after the step.
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        EXPECT_EQ(about->focusWidget(), ButtonWithText(about, "确定"));
+        PressKeyInWindow(about, Qt::Key_Space, Qt::AltModifier);
+        aboutStillOpen = about->isVisible();
+        PressKeyInWindow(about, Qt::Key_F4, Qt::AltModifier);
+    });
+    drive::DismissNextPopup();
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(drive::Popups().size(), 1u);
+    EXPECT_EQ(drive::Popups().front().entries, kBoxSystemMenu);
     EXPECT_TRUE(aboutStillOpen) << "Alt+Space pressed 确定";
 }
 
@@ -296,51 +237,43 @@ class MessageBoxKeys : public WindowBehaviour,
 
 // A message box's close command answers it as its close box does.
 TEST_P(MessageBoxKeys, AltSpaceOpensItsSystemMenuAndAltF4ClosesIt) {
-    ModalScript script;
-    int menus = 0;
     int boxes = 0;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      GetParam().open(window);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnMessageBox([&](QMessageBox* box) {
-            ++boxes;
-            EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
-            PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
-            EXPECT_TRUE(box->isVisible()) << "Alt+Space pressed 确定";
-            PressKeyInWindow(box, Qt::Key_F4, Qt::AltModifier);
-            if (box->isVisible()) {
-                ADD_FAILURE() << "Alt+F4 left the box open";
-                box->buttons().front()->click();
-            }
-        })
-        .OnPopupMenu([&](QMenu* menu) {
-            ++menus;
-            EXPECT_EQ(EntryTexts(menu), (std::vector<QString>{"移动(&M)", "关闭(&C)\tAlt+F4"}));
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        GetParam().open(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::DismissNextPopup();
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
+        ++boxes;
+        EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
+        PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_TRUE(box->isVisible()) << "Alt+Space pressed 确定";
+        PressKeyInWindow(box, Qt::Key_F4, Qt::AltModifier);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Alt+F4 left the box open";
+            box->buttons().front()->click();
+        }
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(menus, 1);
+    ASSERT_EQ(drive::Popups().size(), 1u);
+    EXPECT_EQ(drive::Popups().front().entries, kBoxSystemMenu);
 }
 
 TEST_P(MessageBoxKeys, CloseInItsSystemMenuClosesIt) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      GetParam().open(window);
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnMessageBox([&](QMessageBox* box) {
-            PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
-            if (box->isVisible()) {
-                ADD_FAILURE() << "the menu's Close left the box open";
-                box->buttons().front()->click();
-            }
-        })
-        .OnPopupMenu([&](QMenu* menu) { Choose(menu, QStringLiteral("关闭(&C)\tAlt+F4")); });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        GetParam().open(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::ChooseInNextPopup("关闭(&C)\tAlt+F4");
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
+        PressKeyInWindow(box, Qt::Key_Space, Qt::AltModifier);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the menu's Close left the box open";
+            box->buttons().front()->click();
+        }
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxKeys, testing::ValuesIn(kMessageBoxes),
@@ -352,81 +285,76 @@ INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxKeys, testing::ValuesIn(kMessageBoxes)
 // active, with the focus where it was or where the exchange put it, and
 // typed keys go there.
 TEST_F(WindowBehaviour, AfterTheHelpMessageTheDialogTakesTheKeysAgain) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      QWidget* help = ButtonWithText(window, QStringLiteral("帮助"));
-                      ASSERT_TRUE(guitest::WaitUntilActive(window));
-                      ASSERT_EQ(QApplication::focusWidget(), help);
-                      PressKeyInWindow(window, Qt::Key_Return);
-                      ASSERT_TRUE(guitest::WaitUntilActive(window))
-                          << "active: " << QApplication::activeWindow()
-                          << ", focus window: " << QGuiApplication::focusWindow();
-                      EXPECT_EQ(QApplication::focusWidget(), help);
-                      EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Tab));
-                      EXPECT_EQ(QApplication::focusWidget(), ButtonWithText(window, "取消"));
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnMessageBox([&](QMessageBox* box) {
-            EXPECT_TRUE(guitest::WaitUntilActive(box));
-            EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
-            if (box->isVisible()) {
-                ADD_FAILURE() << "Enter left the box open";
-                box->buttons().front()->click();
-            }
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        QWidget* help = ButtonWithText(window, QStringLiteral("帮助"));
+        ASSERT_TRUE(guitest::WaitUntilActive(window));
+        ASSERT_EQ(QApplication::focusWidget(), help);
+        PressKeyInWindow(window, Qt::Key_Return);
+        ASSERT_TRUE(guitest::WaitUntilActive(window))
+            << "active: " << QApplication::activeWindow()
+            << ", focus window: " << QGuiApplication::focusWindow();
+        EXPECT_EQ(QApplication::focusWidget(), help);
+        EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Tab));
+        EXPECT_EQ(QApplication::focusWidget(), ButtonWithText(window, "取消"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
+        EXPECT_TRUE(guitest::WaitUntilActive(box));
+        EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Enter left the box open";
+            box->buttons().front()->click();
+        }
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 TEST_F(WindowBehaviour, AfterThePromptTheRejectedBoxTakesWhatIsTyped) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      TypeDesign(window);
-                      QLineEdit* frequency = EditAt(window, 1);
-                      frequency->setText(QStringLiteral("abc"));
-                      QWidget* calculate = ButtonWithText(window, QStringLiteral("计算结果"));
-                      calculate->setFocus(Qt::TabFocusReason);
-                      ASSERT_TRUE(guitest::WaitUntilActive(window));
-                      PressKeyInWindow(window, Qt::Key_Return);
-                      ASSERT_TRUE(guitest::WaitUntilActive(window))
-                          << "active: " << QApplication::activeWindow()
-                          << ", focus window: " << QGuiApplication::focusWindow();
-                      EXPECT_EQ(QApplication::focusWidget(), frequency);
-                      EXPECT_EQ(frequency->selectedText(), frequency->text());
-                      EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("60")));
-                      EXPECT_EQ(frequency->text(), QStringLiteral("60"));
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnMessageBox([&](QMessageBox* box) {
-            EXPECT_EQ(box->text(), QStringLiteral("请输入一个数字。"));
-            box->buttons().front()->click();
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        TypeDesign(window);
+        QLineEdit* frequency = EditAt(window, 1);
+        frequency->setText(QStringLiteral("abc"));
+        QWidget* calculate = ButtonWithText(window, QStringLiteral("计算结果"));
+        calculate->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(guitest::WaitUntilActive(window));
+        PressKeyInWindow(window, Qt::Key_Return);
+        ASSERT_TRUE(guitest::WaitUntilActive(window))
+            << "active: " << QApplication::activeWindow()
+            << ", focus window: " << QGuiApplication::focusWindow();
+        EXPECT_EQ(QApplication::focusWidget(), frequency);
+        EXPECT_EQ(frequency->selectedText(), frequency->text());
+        EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("60")));
+        EXPECT_EQ(frequency->text(), QStringLiteral("60"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QStringLiteral("请输入一个数字。"));
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 TEST_F(WindowBehaviour, AfterTheAboutBoxTheDialogTakesTheKeysAgain) {
-    ModalScript script;
-    script
-        .OnWindow(kCaption, Guarded([&](QWidget* window) {
-                      QLineEdit* height = EditAt(window, 6);
-                      height->setFocus(Qt::TabFocusReason);
-                      dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-                      ASSERT_TRUE(guitest::WaitUntilActive(window))
-                          << "active: " << QApplication::activeWindow()
-                          << ", focus window: " << QGuiApplication::focusWindow();
-                      EXPECT_EQ(QApplication::focusWidget(), height);
-                      height->selectAll();
-                      EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("12")));
-                      EXPECT_EQ(height->text(), QStringLiteral("12"));
-                      QTest::keyClick(window, Qt::Key_Escape);
-                  }))
-        .OnWindow(kAboutCaption, [&](QWidget* about) {
-            EXPECT_TRUE(guitest::WaitUntilActive(about));
-            EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
-            CloseLaterIfStillOpen(about, "Enter");
-        });
-    EXPECT_EQ(Run(script), IDCANCEL);
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        QLineEdit* height = EditAt(window, 6);
+        height->setFocus(Qt::TabFocusReason);
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        ASSERT_TRUE(guitest::WaitUntilActive(window))
+            << "active: " << QApplication::activeWindow()
+            << ", focus window: " << QGuiApplication::focusWindow();
+        EXPECT_EQ(QApplication::focusWidget(), height);
+        height->selectAll();
+        EXPECT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("12")));
+        EXPECT_EQ(height->text(), QStringLiteral("12"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    // Enter must end the About box's run: the driver fails the test if it is
+    // left running after the step.
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        EXPECT_TRUE(guitest::WaitUntilActive(about));
+        EXPECT_TRUE(guitest::PressKeyInFocusWindow(Qt::Key_Return));
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 }  // namespace

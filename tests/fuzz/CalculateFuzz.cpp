@@ -32,16 +32,14 @@
 #include "dialogs/OrvelinDlg.h"
 #include "model/TurnCount.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/Answerer.h"
 #include "tests/support/Controls.h"
+#include "tests/support/DriverQt.h"
 
 namespace {
 
 constexpr int kBoxes = 8;
 const QString kCaption = QStringLiteral("Orvelin");
-const QString kNotANumber = QStringLiteral("请输入一个数字。");
-
-guitest::Answerer* g_answerer = nullptr;
+const std::string kNotANumber = "请输入一个数字。";
 
 [[noreturn]] void Fail(const char* what, int box, const std::array<std::string, kBoxes>& texts) {
     std::fprintf(stderr, "calculate: %s (box %d)\n", what, box);
@@ -87,10 +85,10 @@ void Session(QWidget* window, COrvelinDlg& dialog, const std::array<std::string,
     expected[7] = CalculateTurns(expected[0], expected[1], expected[2], expected[3], expected[4],
                                  expected[5], expected[6]);
 
-    g_answerer->ClearPrompts();
+    drive::ForgetShown();
     guitest::ButtonWithText(window, QStringLiteral("计算结果"))->click();
 
-    const auto& prompts = g_answerer->Prompts();
+    const auto& prompts = drive::MessageBoxes();
     if (prompts.size() != (anyRefused ? 1u : 0u)) {
         Fail(anyRefused ? "a refused text gave no prompt, or more than one"
                         : "a prompt came though every box held a number",
@@ -124,8 +122,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char* qtArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char*>("calculate_fuzz")),
                              nullptr};
     static QApplication application(qtArgc, qtArgv);
-    static guitest::Answerer answerer;
-    g_answerer = &answerer;
+    // Every prompt is recorded and closed the moment it is shown.
+    drive::AnswerEveryMessageBox();
     AfxSetResourceHandle(&g_programResources);
     AfxGetApp()->InitApplication();
     return 0;
@@ -142,13 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     COrvelinDlg dialog;
     theApp.m_pMainWnd = &dialog;
     bool ran = false;
-    g_answerer->OnWindow(kCaption, [&](QWidget* window) {
+    drive::qt::OnEveryDialog(kCaption, [&](QWidget* window) {
         ran = true;
         Session(window, dialog, typed);
     });
     if (dialog.DoModal() != IDCANCEL || !ran) {
         Fail("the dialog did not run and end with Cancel", -1, typed);
     }
-    g_answerer->OnWindow(kCaption, {});
+    drive::qt::OnEveryDialog(kCaption, {});
     return 0;
 }

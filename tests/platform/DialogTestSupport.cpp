@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "platform/qt/WidgetAccess.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestApp.h"
 
@@ -20,19 +23,11 @@ QWidget* ControlWidget(const CWnd& dialog, int id) {
 
 INT_PTR RunDialog(CDialog& dialog, const QString& caption,
                   const std::function<void(QWidget* window)>& inside) {
-    guitest::ModalScript script;
-    script.OnWindow(caption, [&](QWidget* window) {
-        inside(window);
-        // A step cut short by a failed assertion would leave the run
-        // waiting for the watchdog: end it here instead.
-        if (afx::backend::ModalLoopRunning(dialog.m_hWnd)) {
-            ADD_FAILURE() << "the dialog was left open";
-            dialog.EndDialog(-2);
-        }
-    });
-    script.Start();
+    // The driver ends a dialog that its step left running (a step cut short
+    // by a failed assertion, say), and fails the test.
+    drive::qt::OnDialog(caption, inside);
     const INT_PTR result = dialog.DoModal();
-    EXPECT_TRUE(script.Done()) << script.Pending();
+    EXPECT_EQ(drive::Unused(), std::vector<std::string>());
     return result;
 }
 

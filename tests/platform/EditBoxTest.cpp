@@ -23,6 +23,7 @@
 
 #include "platform/classes/DataExchange.h"
 #include "tests/platform/DialogTestSupport.h"
+#include "tests/support/Driver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ResourceScope.h"
 #include "tests/support/TestDialogTemplate.h"
@@ -67,18 +68,20 @@ protected:
 class Prompts {
 public:
     Prompts() {
-        for (int i = 0; i < 2; ++i) {
-            m_script.OnMessageBox([this](QMessageBox* box) {
-                texts.push_back(box->text());
-                box->buttons().front()->click();
-            });
-        }
-        m_script.Start();
+        drive::ForgetShown();
+        drive::AnswerEveryMessageBox();
     }
-    std::vector<QString> texts;
+    ~Prompts() { drive::Reset(); }
+    Prompts(const Prompts&) = delete;
+    Prompts& operator=(const Prompts&) = delete;
 
-private:
-    guitest::ModalScript m_script;
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const drive::MessageBoxRecord& box : drive::MessageBoxes()) {
+            texts.push_back(QString::fromStdString(box.text));
+        }
+        return texts;
+    }
 };
 
 void SetClipboard(const QString& text) {
@@ -234,7 +237,7 @@ TEST_P(TextComingIn, IsCutAtItsFirstLineBreakAndGoesInAtTheCursor) {
         QTest::keyClick(window, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.m_value, 310.0f);
-    EXPECT_TRUE(prompts.texts.empty()) << prompts.texts.front().toStdString();
+    EXPECT_TRUE(prompts.Texts().empty()) << prompts.Texts().front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -564,7 +567,7 @@ TEST_F(EditBox, TheSelectionPastedByTheMiddleButtonOrCtrlShiftInsertIsCut) {
         QTest::keyClick(window, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.m_value, 310.0f);
-    EXPECT_TRUE(prompts.texts.empty());
+    EXPECT_TRUE(prompts.Texts().empty());
 }
 
 }  // namespace

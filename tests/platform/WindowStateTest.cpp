@@ -16,6 +16,7 @@
 
 #include "app/Resource.h"
 #include "tests/platform/DialogTestSupport.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -73,20 +74,17 @@ TEST(WindowState, TheDialogsStayNormalAtTheirSizeWhenAskedToMaximize) {
 
 TEST(WindowState, AMessageBoxStaysNormalAtItsSizeWhenAskedToMaximize) {
     CDialog dialog(IDD_ORVELIN_DIALOG);
-    guitest::ModalScript script;
     bool seen = false;
-    script.OnMessageBox([&](QMessageBox* box) {
+    drive::qt::OnMessageBox([&](QMessageBox* box) {
         seen = true;
         ExpectItStaysNormal(box);
         box->buttons().front()->click();
     });
     RunDialog(dialog, kMainCaption, [&](QWidget* window) {
-        script.Start();
         dialog.MessageBox("310");
         QTest::keyClick(window, Qt::Key_Escape);
     });
     EXPECT_TRUE(seen);
-    EXPECT_TRUE(script.Done()) << script.Pending();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "model/TurnCount.h"
 #include "platform/core/NumberText.h"
 #include "tests/soak/HeapTrend.h"
-#include "tests/support/Answerer.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,9 +54,9 @@ namespace {
 using guitest::ButtonWithText;
 using guitest::EditAt;
 
-const QString kCaption = QStringLiteral("Orvelin");
-const QString kAboutCaption = QStringLiteral("关于 Orvelin");
-const QString kNotANumber = QStringLiteral("请输入一个数字。");
+const std::string kCaption = "Orvelin";
+const std::string kAboutCaption = "关于 Orvelin";
+const std::string kNotANumber = "请输入一个数字。";
 constexpr int kBoxes = 8;
 
 // Bytes the program has taken from the heap and not given back. Under
@@ -245,12 +245,8 @@ std::array<float*, kBoxes> FieldsOf(COrvelinDlg& dialog) {
 
 class Session {
 public:
-    Session(COrvelinDlg& dialog, guitest::Answerer& answerer, int rounds)
-        : m_dialog(dialog),
-          m_answerer(answerer),
-          m_rounds(rounds),
-          m_leakBytes(LeakBytesPerRound()),
-          m_maker(20261222) {
+    Session(COrvelinDlg& dialog, int rounds)
+        : m_dialog(dialog), m_rounds(rounds), m_leakBytes(LeakBytesPerRound()), m_maker(20261222) {
         // Taken now, so that the samples themselves take nothing from the
         // heap during the session.
         heapAfterRound.reserve(static_cast<std::size_t>(rounds));
@@ -308,10 +304,10 @@ private:
         expected[7] = CalculateTurns(expected[0], expected[1], expected[2], expected[3],
                                      expected[4], expected[5], expected[6]);
 
-        m_answerer.ClearPrompts();
+        drive::ForgetShown();
         ButtonWithText(m_window, QStringLiteral("计算结果"))->click();
 
-        const auto& shown = m_answerer.Prompts();
+        const auto& shown = drive::MessageBoxes();
         const bool promptsRight = shown.size() == (anyBad ? 1u : 0u) &&
                                   (shown.empty() || shown.front().text == kNotANumber);
         bool boxesRight = true;
@@ -332,20 +328,19 @@ private:
     }
 
     void OpenAboutAndHelp() {
-        const int before = m_answerer.Shown(kAboutCaption);
+        const int before = drive::ModalRuns(kAboutCaption);
         m_dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
-        aboutBoxes += m_answerer.Shown(kAboutCaption) - before;
+        aboutBoxes += drive::ModalRuns(kAboutCaption) - before;
 
-        m_answerer.ClearPrompts();
+        drive::ForgetShown();
         ButtonWithText(m_window, QStringLiteral("帮助"))->click();
-        const auto& shown = m_answerer.Prompts();
-        if (shown.size() == 1 && shown.front().text == QString::fromUtf8(COrvelinDlg::kHelpText)) {
+        const auto& shown = drive::MessageBoxes();
+        if (shown.size() == 1 && shown.front().text == COrvelinDlg::kHelpText) {
             ++helpMessages;
         }
     }
 
     COrvelinDlg& m_dialog;
-    guitest::Answerer& m_answerer;
     const int m_rounds;
     const std::size_t m_leakBytes;
     TextMaker m_maker;
@@ -365,10 +360,12 @@ TEST(Soak, ALongSessionKeepsEveryBoxRightAndItsMemoryLevel) {
     theApp.m_pMainWnd = &dialog;
     const int rounds = Rounds();
 
-    guitest::Answerer answerer;
-    Session session(dialog, answerer, rounds);
-    answerer.OnWindow(kCaption, [&](QWidget* window) { session.Start(window); });
-    answerer.OnWindow(kAboutCaption, [](QWidget* about) {
+    // Every prompt is answered the moment it is shown, without polling.
+    drive::AnswerEveryMessageBox();
+    Session session(dialog, rounds);
+    drive::qt::OnEveryDialog(QString::fromStdString(kCaption),
+                             [&](QWidget* window) { session.Start(window); });
+    drive::qt::OnEveryDialog(QString::fromStdString(kAboutCaption), [](QWidget* about) {
         ButtonWithText(about, QStringLiteral("确定"))->click();
     });
 

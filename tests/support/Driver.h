@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+namespace afx::backend {
+struct Icon;
+}
+
 namespace drive {
 
 // The keys of a dialog, as a user presses them on the control that has the
@@ -27,8 +31,9 @@ enum class Key : std::uint8_t { Enter, Escape, F1, AltF4, AltSpace, Space, Tab, 
 
 enum class BoxIcon : std::uint8_t { None, Error, Question, Warning, Information };
 
-// How a user closes a message box: its button, a key, its close box.
-enum class BoxClosing : std::uint8_t { Button, Enter, Escape, AltF4, CloseBox };
+// How a user closes a message box: its button, a key, its close box; or
+// the test itself, from the answer's whileShown, on a backend of its own.
+enum class BoxClosing : std::uint8_t { Button, Enter, Escape, AltF4, CloseBox, ByWhileShown };
 
 struct MessageBoxRecord {
     std::string text;
@@ -64,6 +69,11 @@ void AnswerNextMessageBox(std::function<void(const MessageBoxRecord&)> whileShow
 // From now on every message box with no queued answer is closed with its
 // button: for a test in which a box may or may not come.
 void AnswerEveryMessageBox();
+// From now on every modal run of a dialog with this caption runs the step
+// (before any step OnDialog queued), which may leave the dialog running: for
+// a session whose commands come from work the step posts. An empty step
+// takes the caption's away.
+void OnEveryDialog(std::string caption, std::function<void()> step);
 // The next popup menu chooses the entry with this text, as the keyboard
 // does; or is dismissed.
 void ChooseInNextPopup(std::string entryText);
@@ -109,6 +119,11 @@ bool HasWindowIcon();
 // For each icon control of the dialog, in template order, the width in
 // pixels of the image it shows; 0 for one that shows none.
 std::vector<int> IconControlWidths();
+// The dialog's client area, painted now and read back as the window system
+// shows it, is its background with the icon drawn over it, its top left
+// corner at (x, y) in client coordinates, clipped to the area. Only the
+// dialog's own painting counts, not its controls'.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon);
 // What the window system changes by itself: minimized state, client size.
 void Minimize();
 void SetClientSize(int width, int height);
@@ -130,6 +145,11 @@ int DialogWindows();
 
 const std::vector<MessageBoxRecord>& MessageBoxes();
 const std::vector<PopupRecord>& Popups();
+// Forgets the records of boxes and menus shown: for a long session, which
+// would otherwise keep one for each.
+void ForgetShown();
+// How many modal runs of a dialog with this caption have begun.
+int ModalRuns(const std::string& caption);
 
 // A window-system session is open: the test binary's own, or one that the
 // platform started and has not ended. On Win32 there is none to open: a

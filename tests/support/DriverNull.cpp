@@ -79,15 +79,17 @@ State& TheState() {
 
 void AnswerRun(Window* dialog) {
     const std::string caption = null::TextOf(dialog);
+    State& state = TheState();
+    if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
+        queue::RunStep(state.running, dialog, standing);
+        return;
+    }
     std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         afx::backend::EndModal(dialog);
         return;
     }
-    State& state = TheState();
-    state.running.push_back(dialog);
-    step->step();
-    state.running.pop_back();
+    queue::RunStep(state.running, dialog, step->step);
     if (null::RunningDialog() == dialog && !null::IsRunEnding(dialog)) {
         queue::EndRunLeftGoing(dialog, caption);
     }
@@ -130,7 +132,7 @@ void Close(Window* box, BoxClosing closing) {
         SendKey(box, *key);
     } else if (closing == BoxClosing::CloseBox) {
         null::RequestClose(box);
-    } else {
+    } else if (closing == BoxClosing::Button) {
         null::Click(null::Control(box, IDOK));
     }
 }
@@ -281,6 +283,25 @@ std::vector<int> IconControlWidths() {
         }
     }
     return widths;
+}
+
+// What the null window system shows is what was painted inside a delivery
+// of Paint.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    Window* dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    const std::size_t before = null::PaintOperations().size();
+    Expect(null::Paint(dialog), "the paint request");
+    using Op = null::PaintOperation;
+    std::vector<Op> shown(null::PaintOperations().begin() + static_cast<std::ptrdiff_t>(before),
+                          null::PaintOperations().end());
+    std::erase_if(shown, [](const Op& operation) { return !operation.seen; });
+    return shown == std::vector<Op>{{Op::Kind::Begin, dialog, 0, 0, nullptr, true},
+                                    {Op::Kind::IconBackground, dialog, 0, 0, nullptr, true},
+                                    {Op::Kind::Icon, dialog, x, y, icon, true},
+                                    {Op::Kind::End, dialog, 0, 0, nullptr, true}};
 }
 
 bool HasWindowIcon() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -22,9 +23,11 @@
 
 #include "platform/Backend.h"
 #include "platform/core/WindowTable.h"
+#include "platform/qt/Icon.h"
 #include "platform/qt/WidgetAccess.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
+#include "tests/support/DriverQt.h"
 #include "tests/support/DriverQueue.h"
 #include "tests/support/GuiTest.h"
 
@@ -43,6 +46,7 @@ protected:
 // The windows this driver serves; the queues and records are DriverQueue.h's.
 struct State {
     std::vector<QPointer<QWidget>> running;  // dialogs whose steps run, innermost last
+    QPointer<QMessageBox> answering;         // the box whose answer runs
     // Windows that have had their step or answer: a window is shown again
     // when it is restored or resized, and each run has a window of its own.
     std::vector<QPointer<QWidget>> served;
@@ -133,7 +137,7 @@ void Close(QMessageBox* box, BoxClosing closing) {
         SendKey(box->focusWidget() ? box->focusWidget() : box, *key);
     } else if (closing == BoxClosing::CloseBox) {
         box->close();
-    } else {
+    } else if (closing == BoxClosing::Button) {
         CloseWithFirstButton(box);
     }
 }
@@ -144,16 +148,23 @@ void Answer(QMessageBox* box) {
     for (QAbstractButton* button : box->buttons()) {
         record.buttons.push_back(Utf8(button->text()));
     }
-    QTimer::singleShot(0, box, [box, record, answer = queue::TakeBoxAnswer(record)] {
-        if (answer.whileShown) {
-            answer.whileShown(record);
-        }
-        Close(box, answer.closing);
-        if (box->isVisible()) {
-            queue::FailBoxLeftOpen(record, answer.closing);
-            CloseWithFirstButton(box);
-        }
-    });
+    QTimer::singleShot(
+        0, box, [box = QPointer<QMessageBox>(box), record, answer = queue::TakeBoxAnswer(record)] {
+            if (answer.whileShown) {
+                QPointer<QMessageBox>& answering = TheState().answering;
+                answering = box;
+                answer.whileShown(record);
+                answering = nullptr;
+            }
+            if (box == nullptr) {
+                return;
+            }
+            Close(box, answer.closing);
+            if (box->isVisible()) {
+                queue::FailBoxLeftOpen(record, answer.closing);
+                CloseWithFirstButton(box);
+            }
+        });
 }
 
 void Answer(QMenu* menu) {
@@ -187,16 +198,22 @@ void EndRun(QWidget* dialog) {
 }
 
 void Answer(QDialog* dialog) {
-    std::optional<queue::DialogStep> step = queue::TakeStepFor(Utf8(dialog->windowTitle()));
+    const std::string caption = Utf8(dialog->windowTitle());
+    if (std::function<void()> standing = queue::StandingStepFor(caption)) {
+        QTimer::singleShot(0, dialog, [dialog, standing = std::move(standing)] {
+            State& state = TheState();
+            queue::RunStep(state.running, dialog, standing);
+        });
+        return;
+    }
+    std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         QTimer::singleShot(0, dialog, [dialog] { EndRun(dialog); });
         return;
     }
     QTimer::singleShot(0, dialog, [dialog, step = std::move(*step)] {
         State& state = TheState();
-        state.running.emplace_back(dialog);
-        step.step();
-        state.running.pop_back();
+        queue::RunStep(state.running, dialog, step.step);
         Window* window = afx::backend::WindowOf(dialog);
         if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
             queue::EndRunLeftGoing(window, step.caption);
@@ -222,7 +239,11 @@ bool Watcher::eventFilter(QObject* watched, QEvent* event) {
     served.emplace_back(window);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
         Answer(box);
-    } else if (auto* menu = qobject_cast<QMenu*>(window)) {
+    } else if (auto* menu = qobject_cast<QMenu*>(window);
+               menu != nullptr &&
+               (menu->parentWidget() == nullptr || menu->parentWidget()->isWindow())) {
+        // A window's popup menu runs a loop of its own; a control's context
+        // menu pops up without one, and is the test's to handle.
         Answer(menu);
     } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
         Answer(dialog);
@@ -391,6 +412,27 @@ std::vector<int> IconControlWidths() {
     return widths;
 }
 
+// The dialog's own painting, rendered by Qt as it paints the window,
+// against the background with the icon's image drawn over it.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    QWidget* dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    QImage shown(dialog->size(), QImage::Format_ARGB32_Premultiplied);
+    if (shown.isNull()) {
+        return true;  // no area: nothing to show
+    }
+    shown.fill(Qt::transparent);
+    dialog->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage expected(shown.size(), shown.format());
+    expected.fill(dialog->palette().window().color());
+    QPainter painter(&expected);
+    painter.drawImage(QPoint(x, y), afx::backend::IconImage(icon, afx::backend::IconSize()));
+    painter.end();
+    return shown == expected;
+}
+
 bool HasWindowIcon() {
     QWidget* dialog = Dialog();
     return dialog != nullptr && !dialog->windowIcon().isNull();
@@ -439,6 +481,55 @@ int DialogWindows() {
 bool SessionOpen() {
     return QCoreApplication::instance() != nullptr;
 }
+
+namespace qt {
+
+QWidget* Window() {
+    return Dialog();
+}
+
+QMessageBox* Box() {
+    QMessageBox* box = TheState().answering;
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box is being answered";
+    }
+    return box;
+}
+
+void OnDialog(const QString& caption, std::function<void(QWidget* window)> step) {
+    drive::OnDialog(Utf8(caption), [step = std::move(step)] {
+        if (QWidget* window = Window()) {
+            // As a user, who acts once the window has come up; a step that
+            // needs it active checks that itself.
+            guitest::WaitUntilActive(window);
+            step(window);
+        }
+    });
+}
+
+void OnEveryDialog(const QString& caption, std::function<void(QWidget* window)> step) {
+    if (!step) {
+        drive::OnEveryDialog(Utf8(caption), {});
+        return;
+    }
+    drive::OnEveryDialog(Utf8(caption), [step = std::move(step)] {
+        if (QWidget* window = Window()) {
+            step(window);
+        }
+    });
+}
+
+void OnMessageBox(std::function<void(QMessageBox* box)> step) {
+    AnswerNextMessageBox(
+        [step = std::move(step)](const MessageBoxRecord&) {
+            if (QMessageBox* box = Box()) {
+                step(box);
+            }
+        },
+        BoxClosing::ByWhileShown);
+}
+
+}  // namespace qt
 
 int RunAllTests(int argc, char** argv, bool withSession) {
     return guitest::RunAllTests(argc, argv, withSession);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 namespace drive {
 
@@ -12,6 +13,8 @@ namespace {
 
 struct Queues {
     std::deque<DialogStep> dialogSteps;
+    std::map<std::string, std::function<void()>> standingSteps;
+    std::map<std::string, int> modalRuns;
     std::deque<BoxAnswer> boxAnswers;
     bool answerEveryBox = false;
     std::deque<std::optional<std::string>> popupChoices;  // empty: dismiss
@@ -28,6 +31,13 @@ Queues& TheQueues() {
 
 void Forget() {
     TheQueues() = Queues();
+}
+
+std::function<void()> StandingStepFor(const std::string& caption) {
+    Queues& queues = TheQueues();
+    ++queues.modalRuns[caption];
+    const auto found = queues.standingSteps.find(caption);
+    return found == queues.standingSteps.end() ? std::function<void()>() : found->second;
 }
 
 std::optional<DialogStep> TakeStepFor(const std::string& caption) {
@@ -73,14 +83,15 @@ std::optional<Key> KeyOf(BoxClosing closing) {
             return Key::AltF4;
         case BoxClosing::Button:
         case BoxClosing::CloseBox:
+        case BoxClosing::ByWhileShown:
             break;
     }
     return std::nullopt;
 }
 
 void FailBoxLeftOpen(const MessageBoxRecord& box, BoxClosing closing) {
-    static constexpr const char* kWays[] = {"its button", "Enter", "Escape", "Alt+F4",
-                                            "its close box"};
+    static constexpr const char* kWays[] = {"its button", "Enter",         "Escape",
+                                            "Alt+F4",     "its close box", "the test's answer"};
     ADD_FAILURE() << "the message box \"" << box.text << "\" stayed open after "
                   << kWays[static_cast<int>(closing)];
 }
@@ -134,6 +145,14 @@ void AnswerEveryMessageBox() {
     TheQueues().answerEveryBox = true;
 }
 
+void OnEveryDialog(std::string caption, std::function<void()> step) {
+    if (step) {
+        TheQueues().standingSteps[std::move(caption)] = std::move(step);
+    } else {
+        TheQueues().standingSteps.erase(caption);
+    }
+}
+
 void ChooseInNextPopup(std::string entryText) {
     TheQueues().popupChoices.emplace_back(std::move(entryText));
 }
@@ -148,6 +167,17 @@ const std::vector<MessageBoxRecord>& MessageBoxes() {
 
 const std::vector<PopupRecord>& Popups() {
     return TheQueues().popups;
+}
+
+void ForgetShown() {
+    TheQueues().boxes.clear();
+    TheQueues().popups.clear();
+}
+
+int ModalRuns(const std::string& caption) {
+    const auto& runs = TheQueues().modalRuns;
+    const auto found = runs.find(caption);
+    return found == runs.end() ? 0 : found->second;
 }
 
 }  // namespace drive

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "tests/support/Driver.h"
@@ -24,10 +25,24 @@ struct DialogStep {
 // Reset that is the same on every window system.
 void Forget();
 
-// The modal run of a dialog with this caption has begun: the step queued
-// for it. None, and a failure, when nothing is queued or the next step is
-// for another dialog; the run is then to be ended.
+// The modal run of a dialog with this caption has begun: counted, and its
+// step for every run, if it has one (it may leave its dialog running).
+std::function<void()> StandingStepFor(const std::string& caption);
+
+// The modal run of a dialog with this caption has begun, and has no
+// standing step: the step queued for it. None, and a failure, when nothing
+// is queued or the next step is for another dialog; the run is then to be
+// ended.
 std::optional<DialogStep> TakeStepFor(const std::string& caption);
+
+// Runs a dialog's step with the dialog as the innermost of the driver's
+// running ones meanwhile: the one the calls inside the step act on.
+template <typename Running, typename Dialog>
+void RunStep(std::vector<Running>& running, Dialog dialog, const std::function<void()>& step) {
+    running.emplace_back(dialog);
+    step();
+    running.pop_back();
+}
 
 // After a step: its dialog's modal loop still runs, which is a failure; the
 // run is ended.

@@ -265,7 +265,7 @@ void Close(Window* box, BoxClosing closing) {
     } else if (closing == BoxClosing::CloseBox) {
         drive_close_box(box->handle);
         afx::backend::web::DeliverReportedEvents();
-    } else {
+    } else if (closing == BoxClosing::Button) {
         CloseWithButton(box);
     }
 }
@@ -287,14 +287,16 @@ void AnswerBox(Window* box) {
 
 void AnswerDialog(Window* dialog) {
     const std::string caption = CaptionOf(dialog);
+    if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
+        queue::RunStep(RunningDialogs(), dialog, standing);
+        return;
+    }
     std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         afx::backend::EndModal(dialog);
         return;
     }
-    RunningDialogs().push_back(dialog);
-    step->step();
-    RunningDialogs().pop_back();
+    queue::RunStep(RunningDialogs(), dialog, step->step);
     if (RunGoes(dialog)) {
         queue::EndRunLeftGoing(dialog, step->caption);
     }
@@ -457,6 +459,11 @@ std::vector<int> IconControlWidths() {
 
 void Minimize() {
     ADD_FAILURE() << "a dialog in a page is never minimized";
+}
+
+bool ShowsIconAt(int, int, afx::backend::Icon*) {
+    ADD_FAILURE() << "a dialog in a page is never minimized: it never draws its icon";
+    return false;
 }
 
 void SetClientSize(int, int) {

@@ -13,11 +13,13 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/win32/Icon.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Access.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
+#include "tests/support/DriverWin32.h"
 #include "tests/support/Watchdog.h"
 #include "tests/support/Win32Input.h"
 #include "tests/support/Win32Reading.h"
@@ -33,6 +35,7 @@ namespace {
 struct State {
     std::deque<std::function<void()>> posted;
     std::vector<HWND> running;  // dialogs whose steps run, innermost last
+    HWND answering = nullptr;   // the box whose answer runs
     // Windows that have had their step or answer (a handle is not used again
     // for another window).
     std::vector<HWND> served;
@@ -146,7 +149,10 @@ void AnswerBox(HWND box) {
     }
     const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
     if (answer.whileShown) {
+        HWND& answering = TheState().answering;
+        answering = box;
         answer.whileShown(record);
+        answering = nullptr;
     }
     const auto clickFirstButton = [&] {
         if (firstButton != nullptr) {
@@ -159,7 +165,7 @@ void AnswerBox(HWND box) {
         SendKey(*key);
     } else if (answer.closing == BoxClosing::CloseBox) {
         ClickAt(NonClientPoint(box, HTCLOSE));
-    } else {
+    } else if (answer.closing == BoxClosing::Button) {
         clickFirstButton();
         return;
     }
@@ -173,15 +179,18 @@ void AnswerBox(HWND box) {
 }
 
 void AnswerDialog(HWND dialog) {
-    const std::optional<queue::DialogStep> step = queue::TakeStepFor(TextOf(dialog));
+    const std::string caption = TextOf(dialog);
+    State& state = TheState();
+    if (const std::function<void()> standing = queue::StandingStepFor(caption)) {
+        queue::RunStep(state.running, dialog, standing);
+        return;
+    }
+    const std::optional<queue::DialogStep> step = queue::TakeStepFor(caption);
     if (!step) {
         afx::backend::EndModal(BackendWindow(dialog));
         return;
     }
-    State& state = TheState();
-    state.running.push_back(dialog);
-    step->step();
-    state.running.pop_back();
+    queue::RunStep(state.running, dialog, step->step);
     Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
     if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
         queue::EndRunLeftGoing(window, step->caption);
@@ -453,6 +462,54 @@ std::vector<int> IconControlWidths() {
     return widths;
 }
 
+// The client area's pixels, read back from the window after it has painted,
+// against the dialog face's colour with the icon drawn over it.
+bool ShowsIconAt(int x, int y, afx::backend::Icon* icon) {
+    HWND dialog = Dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    if (client.right <= 0 || client.bottom <= 0) {
+        return true;  // no area (a minimized window's, here): nothing to show
+    }
+    const int size = afx::backend::IconSize();
+    HDC window = GetDC(dialog);
+    const auto pixelsOf = [&](const auto& paint) {
+        HDC memory = CreateCompatibleDC(window);
+        HBITMAP bitmap = CreateCompatibleBitmap(window, client.right, client.bottom);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        paint(memory);
+        SelectObject(memory, old);
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        format.bmiHeader.biWidth = client.right;
+        format.bmiHeader.biHeight = -client.bottom;  // top row first
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        std::vector<DWORD> pixels(static_cast<std::size_t>(client.right) *
+                                  static_cast<std::size_t>(client.bottom));
+        GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &format,
+                  DIB_RGB_COLORS);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        return pixels;
+    };
+    const auto shown = pixelsOf([&](HDC memory) {
+        BitBlt(memory, 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+    });
+    const auto expected = pixelsOf([&](HDC memory) {
+        FillRect(memory, &client, GetSysColorBrush(COLOR_3DFACE));
+        DrawIconEx(memory, x, y, afx::backend::IconHandle(icon, size), size, size, 0, nullptr,
+                   DI_NORMAL);
+    });
+    ReleaseDC(dialog, window);
+    return shown == expected;
+}
+
 bool HasWindowIcon() {
     HWND dialog = Dialog();
     return dialog != nullptr && SendMessageW(dialog, WM_GETICON, ICON_BIG, 0) != 0;
@@ -526,6 +583,57 @@ int DialogWindows() {
 bool SessionOpen() {
     return false;
 }
+
+namespace win32 {
+
+HWND Window() {
+    return Dialog();
+}
+
+HWND Box() {
+    HWND box = TheState().answering;
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box is being answered";
+    }
+    return box;
+}
+
+void Settle() {
+    drive::Settle(TheState().running.empty() ? nullptr : TheState().running.back());
+}
+
+void OnDialog(const std::string& caption, std::function<void(HWND window)> step) {
+    drive::OnDialog(caption, [step = std::move(step)] {
+        if (HWND window = Window()) {
+            step(window);
+            drive::Settle(window);
+        }
+    });
+}
+
+void OnEveryDialog(const std::string& caption, std::function<void(HWND window)> step) {
+    if (!step) {
+        drive::OnEveryDialog(caption, {});
+        return;
+    }
+    drive::OnEveryDialog(caption, [step = std::move(step)] {
+        if (HWND window = Window()) {
+            step(window);
+        }
+    });
+}
+
+void OnMessageBox(std::function<void(HWND box)> step) {
+    AnswerNextMessageBox(
+        [step = std::move(step)](const MessageBoxRecord&) {
+            if (HWND box = Box()) {
+                step(box);
+            }
+        },
+        BoxClosing::ByWhileShown);
+}
+
+}  // namespace win32
 
 // What Post queued runs from a hook on the thread's posted messages, in
 // whichever loop (the application's, a modal run's) takes the message.

@@ -2,7 +2,6 @@
 
 #include "app/Resource.h"
 #include "dialogs/OrvelinDlg.h"
-#include "platform/classes/DC.h"
 #include "platform/classes/Resources.h"
 #include "platform/classes/WinApp.h"
 #include "platform/shared/PlatformTexts.h"
@@ -50,15 +49,6 @@ std::string NoHelpFileText() {
 std::string ApplicationName() {
     CWinApp* app = AfxGetApp();
     return app && app->m_pszAppName ? app->m_pszAppName : "";
-}
-
-DrawnIcon LastDrawnIcon() {
-    for (const afx::PaintOperation& operation : afx::LastPaintRecord()) {
-        if (operation.kind == afx::PaintOperation::Kind::DrawIcon) {
-            return {true, operation.x, operation.y};
-        }
-    }
-    return {};
 }
 
 }  // namespace program

@@ -29,12 +29,4 @@ std::string HelpText();         // what the Help button shows
 std::string NoHelpFileText();   // what F1 shows
 std::string ApplicationName();  // the message boxes' caption
 
-// Where the last painting drew an icon, from the platform's record of it.
-struct DrawnIcon {
-    bool drawn = false;
-    int x = 0;
-    int y = 0;
-};
-DrawnIcon LastDrawnIcon();
-
 }  // namespace program

@@ -8,15 +8,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/DriverWin32.h"
+#include "tests/support/Win32Input.h"
+#include "tests/support/Win32Reading.h"
 #include "tests/win32/Program.h"
-#include "tests/win32/Script.h"
 
 namespace {
 
 using namespace win32test;
+using Step = std::function<void(HWND window)>;
 
 const program::Ids& Ids() {
     return program::ControlIds();
@@ -28,23 +32,30 @@ HWND Item(HWND dialog, int id) {
     return item;
 }
 
-// Runs the program with the script; its exit status.
-int RunWith(Script& script) {
+// Runs the program with what was queued; its exit status. Every step and
+// answer must have been taken.
+int RunProgram() {
     const int status = program::Run();
-    EXPECT_TRUE(script.Done()) << "still waiting for " << script.Pending();
+    EXPECT_EQ(drive::Unused(), std::vector<std::string>());
+    drive::Reset();
     return status;
 }
 
-// Runs the program with the script and then a last step in the main window:
-// what it checks there, and Escape, which ends the program normally.
-void RunEndingWithEscape(Script& script, const Script::Step& lastChecks = {}) {
-    script.OnDialog(program::MainCaption(), [&](HWND dialog) {
+// Runs the program with one step in its main window: what it does there,
+// what it checks once the window system has delivered that, and Escape,
+// which ends the program normally.
+void RunEndingWithEscape(const Step& act, const Step& lastChecks = {}) {
+    drive::win32::OnDialog(program::MainCaption(), [&](HWND dialog) {
+        if (act) {
+            act(dialog);
+            drive::win32::Settle();
+        }
         if (lastChecks) {
             lastChecks(dialog);
         }
         PressKey(VK_ESCAPE);
     });
-    EXPECT_EQ(RunWith(script), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 // The width of an icon's colour image, in pixels.
@@ -63,8 +74,7 @@ int IconWidth(HICON icon) {
 }
 
 TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
-    Script script;
-    RunEndingWithEscape(script, [](HWND dialog) {
+    RunEndingWithEscape({}, [](HWND dialog) {
         // The first tab stop has the focus, and it is the default button.
         EXPECT_EQ(GetFocus(), Item(dialog, Ids().help));
         EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), Ids().help);
@@ -96,8 +106,7 @@ TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
 // 310 V, 50 kHz, 200 mT, K 4, a ring of 25 by 15 by 10 mm: 77.5 turns,
 // typed as a user types, from the first box on with the Tab key.
 TEST(MainWindow, TypedDesignGivesItsTurnCount) {
-    Script script;
-    script.OnDialog(program::MainCaption(), [](HWND dialog) {
+    const auto type = [](HWND dialog) {
         const wchar_t* values[] = {L"310", L"50", L"200", L"4", L"25", L"15", L"10"};
         // The first box's "0" deleted (the classic edit control has no
         // Ctrl+A); Tab selects the others' whole text.
@@ -109,8 +118,8 @@ TEST(MainWindow, TypedDesignGivesItsTurnCount) {
             PressKey(VK_TAB);
         }
         Click(Item(dialog, Ids().calculate));
-    });
-    RunEndingWithEscape(script, [](HWND dialog) {
+    };
+    RunEndingWithEscape(type, [](HWND dialog) {
         EXPECT_EQ(TextOf(Item(dialog, Ids().turns)), "77.5");
         EXPECT_EQ(TextOf(Item(dialog, Ids().fields[0])), "310");
     });
@@ -121,26 +130,9 @@ TEST(MainWindow, TypedDesignGivesItsTurnCount) {
 // About box modally over the main window, which gets its focus back after.
 TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
     HWND mainWindow = nullptr;
-    Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [&](HWND dialog) {
-                      mainWindow = dialog;
-                      const std::vector<MenuEntryRecord> entries =
-                          MenuEntries(GetSystemMenu(dialog, FALSE));
-                      ASSERT_GE(entries.size(), 2u);
-                      EXPECT_TRUE(entries[entries.size() - 2].separator);
-                      EXPECT_EQ(entries.back().id, Ids().aboutCommand);
-                      EXPECT_EQ(entries.back().text, program::AboutEntryText());
-                      // From the third box, through the keyboard's menu: the
-                      // menu's loop reads the keys queued after the one that
-                      // opens it.
-                      Click(Item(dialog, Ids().fields[2]));
-                      PressAltKey(VK_SPACE);
-                      PressKey(VK_UP);  // from the first entry round to the last
-                      PressKey(VK_RETURN);
-                  })
-        .OnDialog(program::AboutCaption(), [&](HWND about) {
+    const Step openAbout = [&](HWND dialog) {
+        // Queued after the main window's step, whose run comes first.
+        drive::win32::OnDialog(program::AboutCaption(), [&](HWND about) {
             EXPECT_EQ(GetWindow(about, GW_OWNER), mainWindow);
             EXPECT_FALSE(IsWindowEnabled(mainWindow));
             EXPECT_EQ(GetFocus(), GetDlgItem(about, IDOK));
@@ -156,7 +148,21 @@ TEST(MainWindow, SystemMenuEndsWithAboutWhichRunsModally) {
             EXPECT_NE(SendMessageW(icon, STM_GETICON, 0, 0), 0);
             PressKey(VK_RETURN);
         });
-    RunEndingWithEscape(script, [](HWND dialog) {
+        mainWindow = dialog;
+        const std::vector<MenuEntryRecord> entries = MenuEntries(GetSystemMenu(dialog, FALSE));
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_TRUE(entries[entries.size() - 2].separator);
+        EXPECT_EQ(entries.back().id, Ids().aboutCommand);
+        EXPECT_EQ(entries.back().text, program::AboutEntryText());
+        // From the third box, through the keyboard's menu: the
+        // menu's loop reads the keys queued after the one that
+        // opens it.
+        Click(Item(dialog, Ids().fields[2]));
+        PressAltKey(VK_SPACE);
+        PressKey(VK_UP);  // from the first entry round to the last
+        PressKey(VK_RETURN);
+    };
+    RunEndingWithEscape(openAbout, [](HWND dialog) {
         EXPECT_TRUE(IsWindowEnabled(dialog));
         EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[2]));
     });
@@ -172,18 +178,15 @@ TEST(MainWindow, OpensCentredInTheWorkAreaAndTheAboutBoxOverIt) {
     const auto centre = [](const RECT& r) {
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     };
-    Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [&](HWND dialog) {
-                      GetWindowRect(dialog, &mainFrame);
-                      PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0);
-                  })
-        .OnDialog(program::AboutCaption(), [&](HWND about) {
+    RunEndingWithEscape([&](HWND dialog) {
+        GetWindowRect(dialog, &mainFrame);
+        // Queued after the main window's step, whose run comes first.
+        drive::win32::OnDialog(program::AboutCaption(), [&](HWND about) {
             GetWindowRect(about, &aboutFrame);
             PressKey(VK_RETURN);
         });
-    RunEndingWithEscape(script);
+        PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0);
+    });
     const auto text = [](const RECT& r) {
         return std::to_string(r.left) + ", " + std::to_string(r.top) + " - " +
                std::to_string(r.right) + ", " + std::to_string(r.bottom);
@@ -204,7 +207,7 @@ struct BoxSeen {
     bool ownerEnabled = true;
 };
 
-Script::Step Record(std::vector<BoxSeen>& boxes) {
+Step Record(std::vector<BoxSeen>& boxes) {
     return [&boxes](HWND box) {
         HWND owner = GetWindow(box, GW_OWNER);
         boxes.push_back({MessageBoxText(box), TextOf(box), owner,
@@ -216,16 +219,13 @@ Script::Step Record(std::vector<BoxSeen>& boxes) {
 TEST(MainWindow, HelpButtonShowsTheHelpMessage) {
     std::vector<BoxSeen> boxes;
     HWND mainWindow = nullptr;
-    Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [&](HWND dialog) {
-                      mainWindow = dialog;
-                      Click(Item(dialog, Ids().help));
-                  })
-        .OnMessageBox(Record(boxes));
-    RunEndingWithEscape(script,
-                        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().help)); });
+    drive::win32::OnMessageBox(Record(boxes));
+    RunEndingWithEscape(
+        [&](HWND dialog) {
+            mainWindow = dialog;
+            Click(Item(dialog, Ids().help));
+        },
+        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().help)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, program::HelpText());
     EXPECT_EQ(boxes[0].owner, mainWindow);
@@ -236,18 +236,18 @@ TEST(MainWindow, HelpButtonShowsTheHelpMessage) {
 // one: Help both times.
 TEST(MainWindow, EnterOnHelpAndInABoxShowsTheHelpMessage) {
     std::vector<BoxSeen> boxes;
-    Script script;
-    script.OnDialog(program::MainCaption(), [](HWND) { PressKey(VK_RETURN); })
-        .OnMessageBox(Record(boxes))
-        .OnDialog(program::MainCaption(),
-                  [](HWND dialog) {
-                      Click(Item(dialog, Ids().fields[4]));
-                      TypeText(L"3");
-                      PressKey(VK_RETURN);
-                  })
-        .OnMessageBox(Record(boxes));
-    RunEndingWithEscape(script,
-                        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[4])); });
+    drive::win32::OnMessageBox(Record(boxes));
+    drive::win32::OnMessageBox(Record(boxes));
+    RunEndingWithEscape(
+        [&](HWND dialog) {
+            PressKey(VK_RETURN);
+            drive::win32::Settle();
+            EXPECT_EQ(boxes.size(), 1u);
+            Click(Item(dialog, Ids().fields[4]));
+            TypeText(L"3");
+            PressKey(VK_RETURN);
+        },
+        [](HWND dialog) { EXPECT_EQ(GetFocus(), Item(dialog, Ids().fields[4])); });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, program::HelpText());
     EXPECT_EQ(boxes[1].text, program::HelpText());
@@ -255,15 +255,11 @@ TEST(MainWindow, EnterOnHelpAndInABoxShowsTheHelpMessage) {
 
 TEST(MainWindow, F1SaysThereIsNoHelpFile) {
     std::vector<BoxSeen> boxes;
-    Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [](HWND dialog) {
-                      Click(Item(dialog, Ids().fields[0]));
-                      PressKey(VK_F1);
-                  })
-        .OnMessageBox(Record(boxes));
-    RunEndingWithEscape(script);
+    drive::win32::OnMessageBox(Record(boxes));
+    RunEndingWithEscape([](HWND dialog) {
+        Click(Item(dialog, Ids().fields[0]));
+        PressKey(VK_F1);
+    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, program::NoHelpFileText());
     EXPECT_EQ(boxes[0].caption, program::ApplicationName());
@@ -292,30 +288,9 @@ TEST(MainWindow, EveryEndingExitsWithStatusZero) {
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.name);
-        Script script;
-        script.OnDialog(program::MainCaption(), ending.close);
-        EXPECT_EQ(RunWith(script), 0);
+        drive::win32::OnDialog(program::MainCaption(), ending.close);
+        EXPECT_EQ(RunProgram(), 0);
     }
-}
-
-// The minimized window shows the icon centred in its client area: the
-// program's own drawing, reached through its message map, for the client
-// area the window system gives a minimized window (under Wine, none).
-TEST(MainWindow, MinimizedWindowDrawsTheIconCentred) {
-    Script script;
-    RunEndingWithEscape(script, [](HWND dialog) {
-        ShowWindow(dialog, SW_MINIMIZE);
-        ASSERT_TRUE(IsIconic(dialog));
-        SendMessageW(dialog, WM_PAINT, 0, 0);
-        RECT client;
-        GetClientRect(dialog, &client);
-        const int icon = GetSystemMetrics(SM_CXICON);
-        const program::DrawnIcon drawn = program::LastDrawnIcon();
-        EXPECT_TRUE(drawn.drawn);
-        EXPECT_EQ(drawn.x, (client.right - icon + 1) / 2);
-        EXPECT_EQ(drawn.y, (client.bottom - icon + 1) / 2);
-        ShowWindow(dialog, SW_RESTORE);
-    });
 }
 
 // Each edit box is named for assistive technology by its label, which
@@ -329,8 +304,7 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
         const wchar_t* label;
     } boxes[] = {{Ids().fields[0], L"输入电压V"}, {Ids().fields[6], L"磁环高度mm"}};
     bool named = true;
-    Script script;
-    RunEndingWithEscape(script, [&](HWND dialog) {
+    RunEndingWithEscape({}, [&](HWND dialog) {
         CoInitialize(nullptr);
         for (const auto& box : boxes) {
             IAccessible* accessible = nullptr;
@@ -361,8 +335,7 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
 // A pasted text longer than Wine's default limit arrives whole.
 TEST(MainWindow, LongPasteArrivesWhole) {
     const std::wstring digits(40000, L'7');
-    Script script;
-    script.OnDialog(program::MainCaption(), [&](HWND dialog) {
+    const auto paste = [&](HWND dialog) {
         ASSERT_TRUE(OpenClipboard(dialog));
         EmptyClipboard();
         const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
@@ -378,8 +351,8 @@ TEST(MainWindow, LongPasteArrivesWhole) {
         PressKey(VK_END);
         PressKey(VK_BACK);
         PressCtrlKey('V');
-    });
-    RunEndingWithEscape(script, [](HWND dialog) {
+    };
+    RunEndingWithEscape(paste, [](HWND dialog) {
         EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), 40000);
     });
 }
@@ -387,12 +360,12 @@ TEST(MainWindow, LongPasteArrivesWhole) {
 // A quit request that arrives inside a modal run ends the runs and stays
 // for the loop outside them.
 TEST(MainWindow, QuitInsideTheAboutBoxIsPassedOutward) {
-    Script script;
-    script
-        .OnDialog(program::MainCaption(),
-                  [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0); })
-        .OnDialog(program::AboutCaption(), [](HWND) { PostQuitMessage(7); });
-    EXPECT_EQ(RunWith(script), 0);
+    // Each step leaves its dialog running: the quit request ends the runs.
+    drive::win32::OnEveryDialog(program::MainCaption(), [](HWND dialog) {
+        PostMessageW(dialog, WM_SYSCOMMAND, Ids().aboutCommand, 0);
+    });
+    drive::win32::OnEveryDialog(program::AboutCaption(), [](HWND) { PostQuitMessage(7); });
+    EXPECT_EQ(RunProgram(), 0);
     MSG message;
     ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 7u);

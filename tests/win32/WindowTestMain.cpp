@@ -1,9 +1,5 @@
-#include <gtest/gtest.h>
-
-#include "tests/support/Watchdog.h"
+#include "tests/support/Driver.h"
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    guitest::InstallWatchdog();
-    return RUN_ALL_TESTS();
+    return drive::RunAllTests(argc, argv);
 }
