@@ -476,7 +476,9 @@ TEST_F(EditBox, TakesThePlatformsKeysAndTypesNothingWithAlt) {
                 EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
             }
             EXPECT_EQ(box->text(), c.after) << c.name;
-            EXPECT_TRUE(box->hasFocus()) << c.name;
+            // The box keeps the dialog's focus (whether the window is active yet
+            // is the window system's business, and slow on a busy X server).
+            EXPECT_EQ(window->focusWidget(), box) << c.name;
         }
         // A read-only box has nothing to undo by any key.
         box->setText("31");
