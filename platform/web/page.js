@@ -159,19 +159,7 @@ const OrvelinPage = (() => {
         document.execCommand("insertText", false, text);
     }
 
-    // The face's measures by pixel size: the page measures the dialogs' face
-    // while the wasm is still compiling, so that the program's first dialog
-    // does not wait for a canvas to be made.
-    const fontMeasures = new Map();
-
     function measureFont(pixelSize) {
-        if (!fontMeasures.has(pixelSize)) {
-            fontMeasures.set(pixelSize, measureFace(pixelSize));
-        }
-        return fontMeasures.get(pixelSize);
-    }
-
-    function measureFace(pixelSize) {
         const canvas = document.createElement("canvas");
         const context = canvas.getContext("2d");
         context.font = `${pixelSize}px ${kFaces}`;
@@ -558,17 +546,11 @@ const OrvelinPage = (() => {
     };
 })();
 
-// The program starts once the dialogs' face is there to be measured. The face
-// is asked for now, while the wasm is still arriving, not once it has been
-// instantiated: its decoding then overlaps the module's, and so does its
-// measuring at the dialogs' 9 pt on the page's 96 dpi, 12 pixels.
-const orvelinFontLoaded = document.fonts.load('12px "Orvelin Song"').then(() => {
-    OrvelinPage.measureFont(12);
-});
+// The program starts once the dialogs' face is there to be measured.
 var Module = {
     preRun: [() => {
         addRunDependency("orvelin-font");
-        orvelinFontLoaded.finally(() => {
+        document.fonts.load('12px "Orvelin Song"').finally(() => {
             removeRunDependency("orvelin-font");
         });
     }],
