@@ -3,7 +3,7 @@
 # normal build, then each check under scripts/checks/ (other builds and
 # other surroundings of the same code: Clang, other processors, a desktop
 # session (bus, accessibility bus, input method), fuzzers, other
-# Chinese fonts, the installed package, sanitizers, Wayland, and Windows
+# Chinese fonts, the installed package, sanitizers, Wayland, the browser, and Windows
 # under Wine).
 # From scratch means a fresh configure of build/ and a clean build of it, so
 # that nothing a previous build left (a cached option, a stale object or
