@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <system_error>
 
-// {fmt} is used header-only: the one function below is all the program takes
-// from it, and no build then needs a compiled {fmt} for its target.
+// {fmt} is used header-only, with its format string compiled: the one call
+// below is all the program takes from it, so that only its writer of a float's
+// shortest digits is built in (the runtime formatter would bring every
+// argument type's writer along, half of the browser's build), and no build
+// needs a compiled {fmt} for its target.
 #define FMT_HEADER_ONLY
 // No locale: the number text is the same in every locale, and the browser's
 // build would carry the whole of the C++ locale machinery for nothing.
 #define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 namespace afx {
 
@@ -50,7 +53,7 @@ struct ShortestDigits {
 // its text, which is all its public interface gives.
 ShortestDigits DigitsOf(float value) {
     std::array<char, 64> text{};
-    const auto written = fmt::format_to_n(text.data(), text.size(), "{}", value);
+    const auto written = fmt::format_to_n(text.data(), text.size(), FMT_COMPILE("{}"), value);
     const std::string_view shown(text.data(), written.size);
 
     ShortestDigits result;
@@ -109,12 +112,48 @@ std::string ExponentForm(const ShortestDigits& d) {
     return text;
 }
 
-// An integer is written in full, exactly, as printf's %.0f writes it: above
-// 2^24 its shortest digits padded with zeros would be another number.
+// Every digit of a finite float that is a whole number: its significand,
+// doubled or halved by its power of two. The largest float has 39 digits.
+std::string WholeNumberDigits(float value) {
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &exponent);
+    // value = significand * 2^exponent, with a significand of 24 bits.
+    auto significand = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+    exponent -= 24;
+    for (; exponent < 0; ++exponent) {
+        significand >>= 1;  // a whole number: only zero bits go
+    }
+    std::array<std::uint8_t, 40> digits{};  // least significant first
+    std::size_t count = 0;
+    for (; significand != 0; significand /= 10) {
+        digits[count++] = static_cast<std::uint8_t>(significand % 10);
+    }
+    for (; exponent > 0; --exponent) {
+        unsigned carry = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned doubled = digits[i] * 2u + carry;
+            digits[i] = static_cast<std::uint8_t>(doubled % 10);
+            carry = doubled / 10;
+        }
+        if (carry != 0) {
+            digits[count++] = static_cast<std::uint8_t>(carry);
+        }
+    }
+    std::string text;
+    for (std::size_t i = count; i > 0; --i) {
+        text += static_cast<char>('0' + digits[i - 1]);
+    }
+    return text;
+}
+
+// A whole number is written in full, exactly, as printf's %.0f writes it:
+// above 2^24 its shortest digits padded with zeros would be another number.
 std::string FixedForm(float value, const ShortestDigits& d) {
     const auto count = static_cast<int>(d.digits.size());
     if (d.leadingExponent >= count - 1) {
-        return fmt::format("{:.0f}", value);
+        std::string text = d.negative ? "-" : "";
+        text += WholeNumberDigits(value);
+        return text;
     }
     std::string text = d.negative ? "-" : "";
     if (d.leadingExponent >= 0) {

@@ -1,21 +1,26 @@
-// Every one of the 2^32 binary32 bit patterns, written and read back. The
-// normal suite runs a strided sample of the same; this one takes minutes and
-// every core, and is built only when asked for.
+// Every one of the 2^32 binary32 bit patterns, written and read back, and
+// written as the standard library writes it. The normal suite runs a strided
+// sample of the same; this one takes minutes and every core, and is built
+// only when asked for.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/FloatConversion.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -23,39 +28,27 @@ namespace {
 constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
 constexpr std::uint64_t kBlock = std::uint64_t{1} << 20;
 
-struct Mismatch {
-    std::uint32_t bits;
-    std::string text;
-    bool read;
-    std::uint32_t readBits;
-};
-
-TEST(NumberTextExhaustive, EveryPatternReadsBackFromItsText) {
+// Runs check on every pattern, on every core. check returns nothing for a
+// pattern that passes and what went wrong for one that does not; the first
+// twenty are reported.
+template <typename Check>
+void CheckEveryPattern(const Check& check) {
     std::atomic<std::uint64_t> nextBlock{0};
     std::atomic<std::uint64_t> mismatches{0};
     std::mutex mutex;
-    std::vector<Mismatch> examples;
+    std::vector<std::string> examples;
 
     auto work = [&] {
         for (std::uint64_t block; (block = nextBlock.fetch_add(1)) < kPatterns / kBlock;) {
             for (std::uint64_t i = block * kBlock; i < (block + 1) * kBlock; ++i) {
-                const auto bits = static_cast<std::uint32_t>(i);
-                const float value = std::bit_cast<float>(bits);
-                const std::string text = afx::FormatFloat(value);
-                // A value the reading could not produce, so that a text it
-                // refused cannot pass for one it read.
-                float read = std::bit_cast<float>(~bits);
-                const bool accepted = afx::ParseFloat(text, read);
-                const auto readBits = std::bit_cast<std::uint32_t>(read);
-                // Every NaN is written alike, so NaNs need only stay NaNs.
-                const bool same = std::isnan(value) ? std::isnan(read) : readBits == bits;
-                if (accepted && same) {
+                std::string wrong = check(static_cast<std::uint32_t>(i));
+                if (wrong.empty()) {
                     continue;
                 }
                 mismatches.fetch_add(1);
                 std::lock_guard lock(mutex);
                 if (examples.size() < 20) {
-                    examples.push_back({bits, text, accepted, readBits});
+                    examples.push_back(std::move(wrong));
                 }
             }
         }
@@ -76,10 +69,54 @@ TEST(NumberTextExhaustive, EveryPatternReadsBackFromItsText) {
 
     EXPECT_EQ(nextBlock.load(), kPatterns / kBlock + threads);  // every block was taken
     EXPECT_EQ(mismatches.load(), 0u);
-    for (const Mismatch& m : examples) {
-        ADD_FAILURE() << std::hex << "0x" << m.bits << " written \"" << m.text << "\" "
-                      << (m.read ? "read back as 0x" : "refused, left at 0x") << m.readBits;
+    for (const std::string& wrong : examples) {
+        ADD_FAILURE() << wrong;
     }
+}
+
+std::string Hex(std::uint32_t bits) {
+    std::ostringstream text;
+    text << "0x" << std::hex << bits;
+    return text.str();
+}
+
+TEST(NumberTextExhaustive, EveryPatternReadsBackFromItsText) {
+    CheckEveryPattern([](std::uint32_t bits) -> std::string {
+        const float value = std::bit_cast<float>(bits);
+        const std::string text = afx::FormatFloat(value);
+        // A value the reading could not produce, so that a text it refused
+        // cannot pass for one it read.
+        float read = std::bit_cast<float>(~bits);
+        const bool accepted = afx::ParseFloat(text, read);
+        const auto readBits = std::bit_cast<std::uint32_t>(read);
+        // Every NaN is written alike, so NaNs need only stay NaNs.
+        const bool same = std::isnan(value) ? std::isnan(read) : readBits == bits;
+        if (accepted && same) {
+            return {};
+        }
+        return Hex(bits) + " written \"" + text + "\" " +
+               (accepted ? "read back as " : "refused, left at ") + Hex(readBits);
+    });
+}
+
+// Every digit of every whole number and the choice between the fixed and
+// the exponent form, against the standard library's own writer.
+TEST(NumberTextExhaustive, EveryValueIsWrittenAsTheStandardLibraryWritesIt) {
+    CheckEveryPattern([](std::uint32_t bits) -> std::string {
+        const float value = std::bit_cast<float>(bits);
+        if (std::isnan(value)) {
+            return {};
+        }
+        std::array<char, 64> standard{};
+        const auto end = std::to_chars(standard.data(), standard.data() + standard.size(), value);
+        const std::string expected(standard.data(), end.ptr);
+        const std::string written = afx::ShortestText(value);
+        if (written == expected) {
+            return {};
+        }
+        return Hex(bits) + " written \"" + written + "\", the standard library writes \"" +
+               expected + "\"";
+    });
 }
 
 }  // namespace
