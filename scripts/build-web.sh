@@ -30,8 +30,10 @@ cmake --build "$host" --parallel "$jobs" --target desktop_files
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$dir/app/orvelin.js" "$dir/app/orvelin.wasm" "$site/"
-cp "$web/page.js" "$web/site/index.html" "$web/site/orvelin.css" "$site/"
+cp "$dir/app/orvelin.wasm" "$web/site/orvelin.css" "$site/"
+# The page carries its scripts: the backend's page side and the module's loader.
+/usr/bin/python3 "$root/tools/web/inline_scripts.py" "$web/site/index.html" "$web/page.js" \
+    "$dir/app/orvelin.js" >"$site/index.html"
 cp "$root/packaging/org.example.Orvelin.svg" "$site/icon.svg"
 for size in 16 32; do
     "$host/tools/desktop_files" icon "$size" "$site/icon-$size.png"

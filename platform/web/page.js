@@ -159,15 +159,39 @@ const OrvelinPage = (() => {
         document.execCommand("insertText", false, text);
     }
 
+    // A size is measured once the face is there, and kept: the page's faces
+    // do not change while it is open.
+    const measured = new Map();
+
     function measureFont(pixelSize) {
+        if (measured.has(pixelSize)) {
+            return measured.get(pixelSize);
+        }
         const canvas = document.createElement("canvas");
         const context = canvas.getContext("2d");
         context.font = `${pixelSize}px ${kFaces}`;
         const metrics = context.measureText(
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-        return [Math.round(metrics.width), Math.round(height)];
+        const size = [Math.round(metrics.width), Math.round(height)];
+        if (faceSettled) {
+            measured.set(pixelSize, size);
+        }
+        return size;
     }
+
+    // The dialogs' face is asked for as soon as the page side runs, and
+    // measured at the templates' size (9 points at the page's 96 pixels per
+    // inch) as soon as it is there, while the program's module is still on
+    // its way, so that the program's first dialog waits for neither.
+    const kTemplatePixelSize = 12;
+    let faceSettled = false;
+    const face = document.fonts.load(`${kTemplatePixelSize}px "Orvelin Song"`).then(() => {
+        faceSettled = true;
+        measureFont(kTemplatePixelSize);
+    }, () => {
+        faceSettled = true;  // measured with the visitor's faces when asked
+    });
 
     function createDialog(caption, width, height, pixelSize, systemMenu) {
         const dialog = makeDialog(caption, width, height, pixelSize, systemMenu, "dialog");
@@ -539,18 +563,18 @@ const OrvelinPage = (() => {
     }
 
     return {
-        measureFont, createDialog, createControl, removeDialog, elementText,
+        face, measureFont, createDialog, createControl, removeDialog, elementText,
         setElementText, focusElement, focusedElement, selectElementText, nameElement,
         setElementImage, showDialog, hideDialog, nextEvent, showMenu, createMessageBox,
         activateDialog, programStarted, programEnded, takeEvent, reportTurn, element,
     };
 })();
 
-// The program starts once the dialogs' face is there to be measured.
+// The program starts once the dialogs' face is there and measured.
 var Module = {
     preRun: [() => {
         addRunDependency("orvelin-font");
-        document.fonts.load('12px "Orvelin Song"').finally(() => {
+        OrvelinPage.face.finally(() => {
             removeRunDependency("orvelin-font");
         });
     }],

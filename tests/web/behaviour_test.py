@@ -31,7 +31,9 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SITE_FILES = ("page.js", "orvelin.css", "orvelin-song.woff", "icon-16.png", "icon-32.png")
+# The site's page carries its page side inline: the harness loads the file.
+PAGE_SIDE = os.path.join(HERE, "..", "..", "platform", "web", "page.js")
+SITE_FILES = ("orvelin.css", "orvelin-song.woff", "icon-16.png", "icon-32.png")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -44,6 +46,7 @@ def served_folder(site, test_js):
     for name in SITE_FILES:
         if os.path.exists(os.path.join(site, name)):
             shutil.copy(os.path.join(site, name), folder)
+    shutil.copy(PAGE_SIDE, folder)
     shutil.copy(os.path.join(HERE, "harness.html"), folder)
     shutil.copy(test_js, os.path.join(folder, "test.js"))
     shutil.copy(test_js[:-3] + ".wasm", folder)
@@ -60,7 +63,7 @@ def budget():
 
 def main():
     site, test_js, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
-    if not os.path.exists(os.path.join(site, "page.js")):
+    if not os.path.exists(os.path.join(site, "index.html")):
         print(f"no site in {site}: scripts/build-web.sh builds it")
         return 1
     folder = served_folder(site, test_js)

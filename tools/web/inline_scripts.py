@@ -1,0 +1,41 @@
+#!/usr/bin/python3
+"""Writes the site's page with its own scripts in it:
+
+    inline_scripts.py PAGE.html SCRIPT.js... > OUT.html
+
+Each line of the page that is exactly <script src="NAME"></script>, for the
+NAME of one of the scripts given, becomes that script inline. Every file the
+page loads is one more request before the program can start (on a first
+visit, over a real network, a round trip each); the page's own scripts are
+small and change with the program, so they travel in the page.
+"""
+import os
+import sys
+
+
+def main():
+    page, *scripts = sys.argv[1:]
+    by_name = {os.path.basename(path): path for path in scripts}
+    inlined = set()
+    out = []
+    with open(page, encoding="utf-8") as f:
+        for line in f:
+            name = line.strip().removeprefix('<script src="').removesuffix('"></script>')
+            if name in by_name and line.strip() == f'<script src="{name}"></script>':
+                with open(by_name[name], encoding="utf-8") as script:
+                    text = script.read()
+                # An inline script ends at the first "</script" in it.
+                if "</script" in text.lower():
+                    sys.exit(f"inline_scripts.py: {name} holds </script")
+                out.append("<script>\n" + text.rstrip("\n") + "\n</script>\n")
+                inlined.add(name)
+            else:
+                out.append(line)
+    missing = set(by_name) - inlined
+    if missing:
+        sys.exit(f"inline_scripts.py: the page loads none of {', '.join(sorted(missing))}")
+    sys.stdout.write("".join(out))
+
+
+if __name__ == "__main__":
+    main()
