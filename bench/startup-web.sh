@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Start-up of Orvelin's site in Debian's chromium, headless, against two
+# Start-up of Orvelin's site in Debian's chromium, headless, against its
 # floors (bench/web/startup_web.py says what is measured): a static page with
 # the same 23 controls and no wasm, and that page instantiating an empty
-# module built by the same toolchain. Builds the site (scripts/build-web.sh),
-# the floors and the empty module into build-web/bench-site.
+# module built by the same toolchain, as the toolchain's loader does and as
+# the site does. Builds the site (scripts/build-web.sh), the floors and the
+# empty module into build-web/bench-site.
 #
 #   bench/startup-web.sh [--runs N] [--warmups N]
 set -euo pipefail
@@ -26,10 +27,10 @@ cmake --build "$dir/host" --parallel "$(nproc)" --target dialog_template_rects >
 rm -rf "$bench"
 cp -r "$dir/site" "$bench"
 rm "$bench/service-worker.js"
-"$dir/host/tools/dialog_template_rects" >"$dir/templates.json"
-/usr/bin/python3 "$root/bench/web/floor_pages.py" "$dir/templates.json" "$bench"
 # The program's link options (platform/web/CMakeLists.txt) but Asyncify, which
 # only a program that waits needs.
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Oz -sENVIRONMENT=web -sFILESYSTEM=0 \
-    "$root/bench/web/EmptyModule.cpp" -o "$bench/empty.js"
+    -sMALLOC=emmalloc "$root/bench/web/EmptyModule.cpp" -o "$bench/empty.js"
+"$dir/host/tools/dialog_template_rects" >"$dir/templates.json"
+/usr/bin/python3 "$root/bench/web/floor_pages.py" "$dir/templates.json" "$bench"
 /usr/bin/python3 "$root/bench/web/startup_web.py" "$bench" "$runs" "$warmups"

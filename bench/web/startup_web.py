@@ -6,12 +6,15 @@ headless (bench/startup-web.sh builds what it needs and runs this):
 
 For each page, the time from the start of the navigation to the first paint
 of its dialog: the page marks "orvelin-dialog-painted" in the frame after
-the one in which it showed the dialog, as the site's page.js does. The pages,
-taken in turn for each run: the site itself (index.html), a static page with
-the same 23 controls at the same places in the same face and no wasm
+the one in which it showed the dialog, as the site's page side does. The
+pages, taken in turn for each run: the site itself (index.html), a static page
+with the same 23 controls at the same places in the same face and no wasm
 (floor-static.html), and that page instantiating an empty module built by the
-same toolchain (floor-module.html). Every load is cold: no HTTP cache, no
-service worker. Prints the medians, and the medians of the per-run ratios.
+same toolchain, once as the toolchain's loader does on its own
+(floor-module.html) and once as the site instantiates its module
+(floor-module-sited.html: bench/web/floor_pages.py says how). Every load is
+cold: no HTTP cache, no service worker. Prints the medians, and the medians of
+the per-run ratios.
 """
 import functools
 import http.server
@@ -24,7 +27,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 PAGES = {"Orvelin": "index.html", "static floor": "floor-static.html",
-         "module floor": "floor-module.html"}
+         "module floor": "floor-module.html", "sited module": "floor-module-sited.html"}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -67,7 +70,7 @@ def main():
     print(f"{runs} runs each, after {warmups} warm-ups; navigation to the dialog's first paint")
     for name in PAGES:
         print(f"  {name:13s} median {statistics.median(times[name]):7.1f} ms")
-    for floor in ("static floor", "module floor"):
+    for floor in ("static floor", "module floor", "sited module"):
         pairs = [a / b for a, b in zip(times["Orvelin"], times[floor])]
         ratio = statistics.median(times["Orvelin"]) / statistics.median(times[floor])
         print(f"  Orvelin / {floor}: {ratio:.2f} (median of the pair ratios "
