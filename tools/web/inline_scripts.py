@@ -24,9 +24,11 @@ def main():
             if name in by_name and line.strip() == f'<script src="{name}"></script>':
                 with open(by_name[name], encoding="utf-8") as script:
                     text = script.read()
-                # An inline script ends at the first "</script" in it.
-                if "</script" in text.lower():
-                    sys.exit(f"inline_scripts.py: {name} holds </script")
+                # An inline script ends at the first "</script" in it, and
+                # "<!--" in it changes how the page reads what follows.
+                for mark in ("</script", "<!--"):
+                    if mark in text.lower():
+                        sys.exit(f"inline_scripts.py: {name} holds {mark}")
                 out.append("<script>\n" + text.rstrip("\n") + "\n</script>\n")
                 inlined.add(name)
             else:
