@@ -159,39 +159,30 @@ const OrvelinPage = (() => {
         document.execCommand("insertText", false, text);
     }
 
-    // A size is measured once the face is there, and kept: the page's faces
-    // do not change while it is open.
-    const measured = new Map();
-
-    function measureFont(pixelSize) {
-        if (measured.has(pixelSize)) {
-            return measured.get(pixelSize);
-        }
+    function measureText(pixelSize) {
         const canvas = document.createElement("canvas");
         const context = canvas.getContext("2d");
         context.font = `${pixelSize}px ${kFaces}`;
         const metrics = context.measureText(
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-        const size = [Math.round(metrics.width), Math.round(height)];
-        if (faceSettled) {
-            measured.set(pixelSize, size);
-        }
-        return size;
+        return [Math.round(metrics.width), Math.round(height)];
     }
 
     // The dialogs' face is asked for as soon as the page side runs, and
     // measured at the templates' size (9 points at the page's 96 pixels per
     // inch) as soon as it is there, while the program's module is still on
-    // its way, so that the program's first dialog waits for neither.
+    // its way, so that the program's first dialog waits for neither. Should
+    // the face not come, the visitor's faces are measured when asked.
     const kTemplatePixelSize = 12;
-    let faceSettled = false;
+    const measured = new Map();
     const face = document.fonts.load(`${kTemplatePixelSize}px "Orvelin Song"`).then(() => {
-        faceSettled = true;
-        measureFont(kTemplatePixelSize);
-    }, () => {
-        faceSettled = true;  // measured with the visitor's faces when asked
-    });
+        measured.set(kTemplatePixelSize, measureText(kTemplatePixelSize));
+    }, () => {});
+
+    function measureFont(pixelSize) {
+        return measured.get(pixelSize) ?? measureText(pixelSize);
+    }
 
     function createDialog(caption, width, height, pixelSize, systemMenu) {
         const dialog = makeDialog(caption, width, height, pixelSize, systemMenu, "dialog");

@@ -15,27 +15,27 @@ import sys
 
 def main():
     page, *scripts = sys.argv[1:]
-    by_name = {os.path.basename(path): path for path in scripts}
+    by_tag = {f'<script src="{os.path.basename(path)}"></script>': path for path in scripts}
     inlined = set()
     out = []
     with open(page, encoding="utf-8") as f:
         for line in f:
-            name = line.strip().removeprefix('<script src="').removesuffix('"></script>')
-            if name in by_name and line.strip() == f'<script src="{name}"></script>':
-                with open(by_name[name], encoding="utf-8") as script:
-                    text = script.read()
-                # An inline script ends at the first "</script" in it, and
-                # "<!--" in it changes how the page reads what follows.
-                for mark in ("</script", "<!--"):
-                    if mark in text.lower():
-                        sys.exit(f"inline_scripts.py: {name} holds {mark}")
-                out.append("<script>\n" + text.rstrip("\n") + "\n</script>\n")
-                inlined.add(name)
-            else:
+            tag = line.strip()
+            if tag not in by_tag:
                 out.append(line)
-    missing = set(by_name) - inlined
+                continue
+            with open(by_tag[tag], encoding="utf-8") as script:
+                text = script.read()
+            # An inline script ends at the first "</script" in it, and "<!--"
+            # in it changes how the page reads what follows.
+            for mark in ("</script", "<!--"):
+                if mark in text.lower():
+                    sys.exit(f"inline_scripts.py: {by_tag[tag]} holds {mark}")
+            out.append("<script>\n" + text.rstrip("\n") + "\n</script>\n")
+            inlined.add(tag)
+    missing = set(by_tag) - inlined
     if missing:
-        sys.exit(f"inline_scripts.py: the page loads none of {', '.join(sorted(missing))}")
+        sys.exit(f"inline_scripts.py: the page has none of {', '.join(sorted(missing))}")
     sys.stdout.write("".join(out))
 
 
