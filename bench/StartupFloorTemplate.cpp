@@ -1,6 +1,6 @@
 #include "bench/StartupFloorTemplate.h"
 
-#include "platform/win32/InMemoryTemplate.h"
+#include "platform/win32/Win32InMemoryTemplate.h"
 #include "resources/ResourceTables.h"
 
 // Written from the program's own table, as the program writes it: the floor

@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "platform/classes/Resources.h"
-#include "platform/qt/Icon.h"
+#include "platform/qt/QtIcon.h"
 #include "tools/OutputFile.h"
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"

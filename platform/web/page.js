@@ -1,4 +1,4 @@
-// The page's side of the web backend (platform/web/Page.cpp calls it): it
+// The page's side of the web backend (platform/web/WebPage.cpp calls it): it
 // makes the dialogs' elements, shows them, and reports what the visitor does
 // as the platform's events, in order, to the program's wait for the next one.
 // What an event means (which button Enter presses, what Escape does, the

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32Access.h"
 
-#include "platform/win32/Window.h"
+#include "platform/win32/Win32Window.h"
 
 namespace afx::backend {
 

@@ -22,7 +22,7 @@
 #include <cstdio>
 
 #include "app/Orvelin.h"
-#include "platform/qt/WidgetAccess.h"
+#include "platform/qt/QtWidgetAccess.h"
 #include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ObservedDialog.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/WidgetAccess.h"
+#include "platform/qt/QtWidgetAccess.h"
 #include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestApp.h"

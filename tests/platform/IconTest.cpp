@@ -10,7 +10,7 @@
 #include "app/Resource.h"
 #include "platform/classes/Resources.h"
 #include "platform/classes/WinApp.h"
-#include "platform/qt/Icon.h"
+#include "platform/qt/QtIcon.h"
 #include "platform/shared/IconImage.h"
 #include "resources/ResourceTables.h"
 #include "tests/support/IconImageBytes.h"

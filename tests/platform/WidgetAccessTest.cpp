@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/Resource.h"
-#include "platform/qt/WidgetAccess.h"
+#include "platform/qt/QtWidgetAccess.h"
 #include "tests/platform/DialogTestSupport.h"
 
 namespace {

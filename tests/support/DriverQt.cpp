@@ -23,8 +23,8 @@
 
 #include "platform/Backend.h"
 #include "platform/core/WindowTable.h"
-#include "platform/qt/Icon.h"
-#include "platform/qt/WidgetAccess.h"
+#include "platform/qt/QtIcon.h"
+#include "platform/qt/QtWidgetAccess.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQt.h"

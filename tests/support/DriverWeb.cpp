@@ -21,8 +21,8 @@
 
 #include "platform/Backend.h"
 #include "platform/core/WindowTable.h"
-#include "platform/web/TestHooks.h"
-#include "platform/web/Window.h"
+#include "platform/web/WebTestHooks.h"
+#include "platform/web/WebWindow.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
 

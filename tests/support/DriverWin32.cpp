@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "platform/Backend.h"
-#include "platform/win32/Icon.h"
-#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Icon.h"
+#include "platform/win32/Win32Utf16.h"
 #include "platform/win32/Win32Access.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"

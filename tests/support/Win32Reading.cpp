@@ -1,6 +1,6 @@
 #include "tests/support/Win32Reading.h"
 
-#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Utf16.h"
 #include "platform/win32/Win32Access.h"
 
 namespace win32test {

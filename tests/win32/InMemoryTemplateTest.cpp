@@ -1,4 +1,4 @@
-#include "platform/win32/InMemoryTemplate.h"
+#include "platform/win32/Win32InMemoryTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/classes/WinTypes.h"
-#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Utf16.h"
 
 namespace {
 

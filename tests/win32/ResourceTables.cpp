@@ -4,8 +4,8 @@
 
 #include "app/Resource.h"
 #include "platform/classes/Resources.h"
-#include "platform/win32/CompiledResources.h"
-#include "platform/win32/InMemoryTemplate.h"
+#include "platform/win32/Win32CompiledResources.h"
+#include "platform/win32/Win32InMemoryTemplate.h"
 #include "tests/resources/ResourceTypes.h"
 
 namespace tables {

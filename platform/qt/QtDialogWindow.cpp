@@ -1,0 +1,104 @@
+// The dialog's window: the dialog manager's keys, the close request, the
+// context menu and painting, reported to the platform as events.
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+
+#include "platform/qt/QtWindow.h"
+
+namespace afx::backend {
+
+namespace {
+
+void ReportKey(Window* window, DialogKey key, QPoint point = {}) {
+    Event event;
+    event.kind = EventKind::Key;
+    event.key = key;
+    event.controlId = FocusedControlId(window);
+    event.point = {point.x(), point.y()};
+    afx::Deliver(window, event);
+}
+
+}  // namespace
+
+bool ReportDialogKey(Window* window, const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_Escape:
+            ReportKey(window, DialogKey::Escape);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ReportKey(window, DialogKey::Enter);
+            return true;
+        case Qt::Key_F1:
+            ReportKey(window, DialogKey::Help);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ReportSystemKey(Window* window, DialogKey key) {
+    QPoint corner;
+    if (key == DialogKey::SystemMenu && window != nullptr && window->widget != nullptr) {
+        corner = window->widget->mapToGlobal(QPoint(0, 0));
+    }
+    ReportKey(window, key, corner);
+}
+
+void ReportCloseRequest(Window* window, QCloseEvent* event) {
+    // Whether the window goes is the platform's decision.
+    event->ignore();
+    Event report;
+    report.kind = EventKind::CloseRequest;
+    afx::Deliver(window, report);
+}
+
+DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {}
+
+// The keys of the dialog manager, reported whatever the control with the
+// focus; what each does is the platform's business.
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (!ReportDialogKey(m_window, *event)) {
+        // Not QDialog's handling: it would close the dialog on its own.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The system keys come before any control sees them (QtSystemKeys.cpp).
+void DialogWindow::TakeSystemKey(DialogKey key) {
+    ReportSystemKey(m_window, key);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    Event report;
+    report.kind = EventKind::ContextMenu;
+    report.point = {event->globalPos().x(), event->globalPos().y()};
+    afx::Deliver(m_window, report);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    ReportCloseRequest(m_window, event);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    m_window->paintEvent = event;
+    Event report;
+    report.kind = EventKind::Paint;
+    afx::Deliver(m_window, report);
+    m_window->paintEvent = nullptr;
+}
+
+void DialogWindow::PaintDefault() {
+    if (m_window->paintEvent != nullptr) {
+        QDialog::paintEvent(m_window->paintEvent);
+    }
+}
+
+}  // namespace afx::backend

@@ -1,0 +1,98 @@
+#include "platform/qt/QtIcon.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/qt/QtWindow.h"
+#include "platform/shared/IconImage.h"
+
+namespace afx::backend {
+
+QImage DecodeIconImage(std::span<const std::uint8_t> bits) {
+    const std::optional<afx::IconImage> read = ReadIconImage(bits);
+    if (!read) {
+        return {};
+    }
+    QImage image(read->width, read->height, QImage::Format_ARGB32);
+    for (int y = 0; y < read->height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < read->width; ++x) {
+            line[x] = read->Pixel(x, y);  // 0xAARRGGBB, as QRgb is
+        }
+    }
+    return image;
+}
+
+namespace {
+
+std::vector<std::unique_ptr<Icon>>& Icons() {
+    static std::vector<std::unique_ptr<Icon>> icons;
+    return icons;
+}
+
+}  // namespace
+
+QImage IconImage(const Icon* icon, int size) {
+    if (icon == nullptr) {
+        return {};
+    }
+    const QImage* closest = ClosestToSize(std::span<const QImage>(icon->images), size,
+                                          [](const QImage& image) { return image.width(); });
+    return closest ? *closest : QImage();
+}
+
+const QIcon& IconOf(Icon* icon) {
+    static const QIcon none;
+    if (icon == nullptr) {
+        return none;
+    }
+    if (icon->icon.isNull()) {
+        for (const QImage& image : icon->images) {
+            icon->icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon->icon;
+}
+
+Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images) {
+    auto icon = std::make_unique<Icon>();
+    for (const std::span<const std::uint8_t> bits : images) {
+        if (QImage image = DecodeIconImage(bits); !image.isNull()) {
+            icon->images.push_back(std::move(image));
+        }
+    }
+    if (icon->images.empty()) {
+        return nullptr;
+    }
+    return Icons().emplace_back(std::move(icon)).get();
+}
+
+int IconSize() {
+    return kIconSize;
+}
+
+void FreeIcons() {
+    Icons().clear();
+}
+
+void SetControlIcon(Window* control, Icon* icon) {
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control->widget.data())) {
+        label->setPixmap(QPixmap::fromImage(IconImage(icon, IconSize())));
+    }
+}
+
+void SetIcons(Window* window, Icon* big, Icon* small) {
+    if (window == nullptr || window->widget == nullptr) {
+        return;
+    }
+    // Qt keeps one icon of several sizes for a window: the big one leads.
+    window->widget->setWindowIcon(IconOf(big ? big : small));
+}
+
+}  // namespace afx::backend

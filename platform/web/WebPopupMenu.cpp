@@ -1,0 +1,44 @@
+// Popup menus, drawn by the page, modal while they are open: the call waits
+// (Asyncify) until the page says which entry was chosen, if any.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/classes/WinTypes.h"
+#include "platform/shared/DialogInit.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebTestHooks.h"
+#include "platform/web/WebWindow.h"
+
+namespace afx::backend {
+
+namespace {
+
+// One entry a record: its identifier, a unit separator and its text (0 and
+// no text for a separator); records end with a record separator.
+std::string MenuRecords(std::span<const MenuEntry> entries) {
+    std::string records;
+    for (const MenuEntry& entry : entries) {
+        records += std::to_string(entry.separator ? 0 : entry.id);
+        records += '\x1f';
+        if (!entry.separator) {
+            records += entry.text;
+        }
+        records += '\x1e';
+    }
+    return records;
+}
+
+}  // namespace
+
+std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, Point point) {
+    if (const auto& answer = web::CurrentTestHooks().popupMenu) {
+        if (const std::optional<std::uint32_t> chosen = answer(owner, entries)) {
+            return *chosen;
+        }
+    }
+    return web::ShowMenu(MenuRecords(entries), point);
+}
+
+}  // namespace afx::backend

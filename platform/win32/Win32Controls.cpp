@@ -1,0 +1,49 @@
+#include <utility>
+
+#include "platform/win32/Win32Window.h"
+
+namespace afx::backend {
+
+// The controls exist once WM_INITDIALOG comes, as children in template order
+// (the dialog manager puts each new one at the bottom).
+void AdoptControls(Window* dialog, const DialogTemplate& dialogTemplate) {
+    std::size_t index = 0;
+    for (HWND child = GetWindow(dialog->handle, GW_CHILD);
+         child != nullptr && index < dialogTemplate.items.size();
+         child = GetWindow(child, GW_HWNDNEXT), ++index) {
+        const DialogItemTemplate& item = dialogTemplate.items[index];
+        auto control = std::make_unique<Window>();
+        control->handle = child;
+        control->dialog = dialog;
+        control->id = item.id;
+        control->windowClass = item.windowClass;
+        if (item.windowClass == kEditClassOrdinal) {
+            // Wine's default limit cuts a pasted text at 30,000 characters,
+            // and cuts it silently: a long paste would be read as another
+            // number. The box holds whatever it is given.
+            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+        }
+        dialog->controls.push_back(std::move(control));
+    }
+}
+
+Window* ControlAt(Window* dialog, std::size_t index) {
+    if (dialog == nullptr || dialog->dialog != nullptr || index >= dialog->controls.size()) {
+        return nullptr;
+    }
+    return dialog->controls[index].get();
+}
+
+bool IsMinimized(Window* window) {
+    return window != nullptr && window->handle != nullptr && IsIconic(window->handle) != FALSE;
+}
+
+Size ClientSize(Window* window) {
+    RECT client{};
+    if (window == nullptr || window->handle == nullptr || !GetClientRect(window->handle, &client)) {
+        return {};
+    }
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+}  // namespace afx::backend
