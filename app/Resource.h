@@ -5,7 +5,7 @@
 // identifiers are int, as the template items and the dialog calls take them.
 // IDOK, IDCANCEL and IDC_STATIC are the platform's (platform/WinTypes.h).
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 
 // Dialog templates.
 inline constexpr UINT IDD_ABOUTBOX = 100;

@@ -17,13 +17,13 @@ endif()
 
 set(backends qt null win32 web)
 # The portable folders, and what a backend may include of them.
-set(portable_folders classes core shared start)
+set(portable_folders core helpers rules start vocabulary)
 set(backend_may_include
     Backend.h
-    classes/ResourceData.h
-    classes/Resources.h
-    classes/WinTypes.h)
-set(backend_may_include_folders shared)
+    vocabulary/ResourceData.h
+    vocabulary/Resources.h
+    vocabulary/WinTypes.h)
+set(backend_may_include_folders helpers rules)
 
 set(violations "")
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/classes/ResourceData.h"
+#include "platform/vocabulary/ResourceData.h"
 
 namespace afx::backend {
 

@@ -1,7 +1,7 @@
 #include "platform/core/MainWindowRecord.h"
 
 #include "platform/Backend.h"
-#include "platform/classes/WinApp.h"
+#include "platform/core/WinApp.h"
 
 namespace {
 

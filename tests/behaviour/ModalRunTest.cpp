@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/classes/Dialog.h"
+#include "platform/core/Dialog.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 

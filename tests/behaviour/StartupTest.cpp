@@ -10,8 +10,8 @@
 
 #include "app/Orvelin.h"
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
 #include "platform/start/AppModule.h"
+#include "platform/vocabulary/Resources.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 

@@ -13,7 +13,7 @@
 #include "platform/core/EditBoxLabels.h"
 #include "platform/core/MessageBoxes.h"
 #include "platform/core/SystemMenu.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/MnemonicText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace {
 

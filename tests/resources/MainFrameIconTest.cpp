@@ -12,7 +12,7 @@
 #include <span>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace {
 

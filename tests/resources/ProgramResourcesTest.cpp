@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "tests/resources/ResFile.h"
 #include "tests/resources/ResourceTypes.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/Resource.h"
 #include "dialogs/OrvelinDlg.h"
-#include "platform/classes/Resources.h"
-#include "platform/classes/WinApp.h"
-#include "platform/shared/PlatformTexts.h"
+#include "platform/core/WinApp.h"
+#include "platform/rules/PlatformTexts.h"
 #include "platform/start/AppModule.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace program {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "platform/win32/Win32CompiledResources.h"
 #include "platform/win32/Win32InMemoryTemplate.h"
 #include "tests/resources/ResourceTypes.h"

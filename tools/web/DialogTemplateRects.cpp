@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/Resource.h"
-#include "platform/classes/Resources.h"
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/Resources.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace {
 
