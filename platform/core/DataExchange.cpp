@@ -1,10 +1,12 @@
 #include "platform/core/DataExchange.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/core/Dialog.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/WindowTable.h"
 #include "platform/core/Wnd.h"
 #include "platform/helpers/Diagnostics.h"
 #include "platform/rules/PlatformTexts.h"
@@ -68,4 +70,35 @@ BOOL DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
         return FALSE;
     }
     return rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
+}
+
+// The window's side of the exchange, beside the exchange itself: one pass,
+// and the report of the first control that could not be read.
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
+    CDataExchange exchange(this, bSaveAndValidate);
+    if (bSaveAndValidate && record != nullptr) {
+        record->rejectedControl = nullptr;
+    }
+    DoDataExchange(&exchange);
+    if (!bSaveAndValidate) {
+        // The box just reported as unreadable shows its field now; it stays
+        // selected, for the user to type over.
+        record = afx::FindWindowRecord(m_hWnd);
+        if (record != nullptr && record->rejectedControl != nullptr) {
+            afx::backend::SelectAllText(std::exchange(record->rejectedControl, nullptr));
+        }
+    }
+    if (!exchange.Failed()) {
+        return TRUE;
+    }
+    MessageBox(exchange.FailurePrompt(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    afx::backend::FocusControl(exchange.FailedControl());
+    afx::backend::SelectAllText(exchange.FailedControl());
+    if (bSaveAndValidate) {
+        if (afx::WindowRecord* after = afx::FindWindowRecord(m_hWnd)) {
+            after->rejectedControl = exchange.FailedControl();
+        }
+    }
+    return FALSE;
 }

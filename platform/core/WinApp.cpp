@@ -17,6 +17,10 @@
 namespace {
 
 CWinApp* g_application = nullptr;
+// Set when the main window's modal run could not create its window.
+bool g_mainWindowFailed = false;
+// While RunUntilMainWindowGoes runs the event loop.
+bool g_eventLoopRunning = false;
 
 }  // namespace
 
@@ -120,4 +124,37 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     // The program consults no result of its main dialog's run: a run that
     // showed nothing must not end as a normal close does.
     return afx::MainWindowFailed() ? afx::kNoWindowExitStatus : status;
+}
+
+// The application's record of its main window (MainWindowRecord.h).
+
+void afx::MainWindowGone(const CWnd& object) {
+    CWinApp* application = AfxGetApp();
+    if (application == nullptr || application->m_pMainWnd != &object) {
+        return;
+    }
+    application->m_pMainWnd = nullptr;
+    if (g_eventLoopRunning) {
+        afx::backend::QuitEventLoop(0);
+    }
+}
+
+void afx::ModalRunFailed(const CWnd& dialog) {
+    if (AfxGetMainWnd() == &dialog) {
+        g_mainWindowFailed = true;
+    }
+}
+
+void afx::ForgetMainWindowFailure() {
+    g_mainWindowFailed = false;
+}
+
+bool afx::MainWindowFailed() {
+    return g_mainWindowFailed;
+}
+
+void afx::RunUntilMainWindowGoes() {
+    g_eventLoopRunning = true;
+    afx::backend::RunEventLoop();
+    g_eventLoopRunning = false;
 }

@@ -4,7 +4,6 @@
 
 #include "platform/Backend.h"
 #include "platform/core/DC.h"
-#include "platform/core/DataExchange.h"
 #include "platform/core/MainWindowRecord.h"
 #include "platform/core/MessageBoxes.h"
 #include "platform/core/SystemMenu.h"
@@ -87,35 +86,6 @@ HCURSOR CWnd::OnQueryDragIcon() {
 
 void CWnd::OnClose() {
     DefWindowProc(WM_CLOSE, 0, 0);
-}
-
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    afx::WindowRecord* record = afx::FindWindowRecord(m_hWnd);
-    CDataExchange exchange(this, bSaveAndValidate);
-    if (bSaveAndValidate && record != nullptr) {
-        record->rejectedControl = nullptr;
-    }
-    DoDataExchange(&exchange);
-    if (!bSaveAndValidate) {
-        // The box just reported as unreadable shows its field now; it stays
-        // selected, for the user to type over.
-        record = afx::FindWindowRecord(m_hWnd);
-        if (record != nullptr && record->rejectedControl != nullptr) {
-            afx::backend::SelectAllText(std::exchange(record->rejectedControl, nullptr));
-        }
-    }
-    if (!exchange.Failed()) {
-        return TRUE;
-    }
-    MessageBox(exchange.FailurePrompt(), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    afx::backend::FocusControl(exchange.FailedControl());
-    afx::backend::SelectAllText(exchange.FailedControl());
-    if (bSaveAndValidate) {
-        if (afx::WindowRecord* after = afx::FindWindowRecord(m_hWnd)) {
-            after->rejectedControl = exchange.FailedControl();
-        }
-    }
-    return FALSE;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
