@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Resource.h"
 #include "platform/rules/DialogUnits.h"
+#include "resources/Resource.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ResourceScope.h"

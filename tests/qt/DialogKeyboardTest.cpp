@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/KeyboardDialog.h"

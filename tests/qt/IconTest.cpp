@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/Resource.h"
 #include "platform/core/WinApp.h"
 #include "platform/helpers/IconImage.h"
 #include "platform/qt/QtIcon.h"
 #include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 #include "resources/ResourceTables.h"
 #include "tests/support/IconImageBytes.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/Resource.h"
 #include "platform/core/Dialog.h"
 #include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 #include "tests/support/ResourceScope.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "app/Resource.h"
 #include "platform/qt/QtWidgetAccess.h"
+#include "resources/Resource.h"
 #include "tests/qt/DialogTestSupport.h"
 
 namespace {

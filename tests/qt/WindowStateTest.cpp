@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "tests/support/DriverQt.h"
 #include "tests/support/GuiTest.h"
