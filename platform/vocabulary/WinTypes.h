@@ -25,8 +25,8 @@ inline constexpr BOOL TRUE = 1;
 // Handles are opaque to the program, which only passes them back. A window,
 // icon (or cursor) and device context point at what the backend keeps for
 // them, declared in platform/Backend.h and defined in the backend alone; a
-// menu points at its entries, defined by the portable core (platform/Menu.h);
-// an instance points at a module's resources (platform/Resources.h).
+// menu points at its entries, defined by the core (platform/core/Menu.h);
+// an instance points at a module's resources (ResourceData.h).
 namespace afx {
 struct MenuData;
 namespace backend {
