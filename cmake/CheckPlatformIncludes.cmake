@@ -11,7 +11,8 @@
 #      vocabulary/  helpers/         the words every layer speaks; plain helpers
 #
 #    so a backend includes neither the core nor another backend, and the
-#    program includes of platform/ only the core's classes and the vocabulary.
+#    program includes of platform/ only the core's classes and the vocabulary
+#    (the model, pure C++, nothing of it).
 #
 #   cmake -DROOT=<repository> -P CheckPlatformIncludes.cmake
 
@@ -33,6 +34,7 @@ set(below_core rules seam vocabulary helpers)
 set(below_backend rules seam vocabulary helpers)
 set(below_start core rules seam vocabulary helpers)
 set(below_program core vocabulary)
+set(below_model "")
 
 set(violations "")
 
@@ -81,7 +83,7 @@ function(check_folder folder layer rule)
             if(line MATCHES "\"(platform/[^\"]+)\"")
                 layer_of("${CMAKE_MATCH_1}" included)
                 if(NOT included IN_LIST allowed)
-                    list(APPEND found "${relative}: ${line} (${included} is not below ${folder}/)")
+                    list(APPEND found "${relative}: ${line} (${folder}/ may not include ${included})")
                 endif()
             endif()
         endforeach()
@@ -98,9 +100,10 @@ check_folder(platform/start start start TOOLKIT_FREE)
 foreach(backend IN LISTS backends)
     check_folder(platform/${backend} ${backend} backend)
 endforeach()
-foreach(folder IN ITEMS app dialogs model resources)
+foreach(folder IN ITEMS app dialogs resources)
     check_folder(${folder} "" program TOOLKIT_FREE)
 endforeach()
+check_folder(model "" model TOOLKIT_FREE)
 
 # Every folder of platform/ with sources in it is a layer named above: a new
 # one is placed in the drawing, and here, before it is used.
