@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/classes/Afx.h"
+#include "platform/core/Afx.h"
 
 // The application: runs the main dialog, and with its end ends the program.
 class COrvelinApp : public CWinApp {

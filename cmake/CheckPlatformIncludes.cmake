@@ -1,11 +1,18 @@
-# The layering of the sources, checked by their includes:
-#  - the program (app/, dialogs/, model/, resources/) and the portable core
-#    (platform/Backend.h and platform/classes/, core/, shared/, start/)
-#    include no toolkit, no <windows.h> and no backend's header;
-#  - a backend (platform/qt/, platform/null/, platform/win32/) includes of the
-#    portable files only the interface (Backend.h), the helpers made for
-#    backends (shared/) and the vocabulary they share with the program
-#    (classes/WinTypes.h and the resources' data types and look-ups).
+# The layering of the sources, checked by their includes (platform/README.md
+# draws it):
+#  - the program (app/, dialogs/, model/, resources/) and the portable layers
+#    of platform/ include no toolkit, no <windows.h> and no backend's header;
+#  - each layer of platform/ includes only itself and the layers below it:
+#
+#      start/                        the process start
+#      core/    qt/ win32/ web/ null/ the classes with their machinery; the backends
+#      rules/                        the rules a user sees, as pure functions
+#      Backend.h (platform/*)        the seam
+#      vocabulary/  helpers/         the words every layer speaks; plain helpers
+#
+#    so a backend includes neither the core nor another backend, and the
+#    program includes of platform/ only the core's classes and the vocabulary
+#    (the model, pure C++, nothing of it).
 #
 #   cmake -DROOT=<repository> -P CheckPlatformIncludes.cmake
 
@@ -16,75 +23,96 @@ if(NOT ROOT)
 endif()
 
 set(backends qt null win32 web)
-# The portable folders, and what a backend may include of them.
-set(portable_folders classes core shared start)
-set(backend_may_include
-    Backend.h
-    classes/ResourceData.h
-    classes/Resources.h
-    classes/WinTypes.h)
-set(backend_may_include_folders shared)
+
+# What each layer may include of platform/, besides itself. "seam" is the
+# files at the top of platform/ (Backend.h, NoCompiledResources.cpp).
+set(below_helpers "")
+set(below_vocabulary helpers)
+set(below_seam vocabulary helpers)
+set(below_rules seam vocabulary helpers)
+set(below_core rules seam vocabulary helpers)
+set(below_backend rules seam vocabulary helpers)
+set(below_start core rules seam vocabulary helpers)
+set(below_program core vocabulary)
+set(below_model "")
 
 set(violations "")
+
+# The layer of a path under platform/ ("platform/core/Wnd.h" is core).
+function(layer_of path out)
+    if(path MATCHES "^platform/([^/]+)/")
+        set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    else()
+        set(${out} seam PARENT_SCOPE)
+    endif()
+endfunction()
 
 function(includes_of file out)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# The program and the portable core.
-set(portable "")
-foreach(dir IN ITEMS app dialogs model resources)
-    file(GLOB_RECURSE found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
-    list(APPEND portable ${found})
-endforeach()
-file(GLOB found ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
-list(APPEND portable ${found})
-foreach(folder IN LISTS portable_folders)
-    file(GLOB_RECURSE found ${ROOT}/platform/${folder}/*.h ${ROOT}/platform/${folder}/*.cpp)
-    list(APPEND portable ${found})
-endforeach()
-foreach(file IN LISTS portable)
-    includes_of(${file} lines)
-    foreach(line IN LISTS lines)
-        string(TOLOWER "${line}" lower)
-        if(line MATCHES "[<\"]Q[A-Za-z]*[>\"/]" OR line MATCHES "[<\"]qt[a-z]*/"
-           OR lower MATCHES "[<\"/](windows|winuser|wingdi|winbase|windef|commctrl)\\.h"
-           OR line MATCHES "\"platform/(qt|null|win32)/")
-            file(RELATIVE_PATH relative ${ROOT} ${file})
-            list(APPEND violations "${relative}: ${line}")
-        endif()
-    endforeach()
-endforeach()
-
-# The backends.
-foreach(backend IN LISTS backends)
-    file(GLOB_RECURSE files ${ROOT}/platform/${backend}/*.h ${ROOT}/platform/${backend}/*.cpp)
+# check_folder(FOLDER LAYER RULE): each file under FOLDER (a folder of the
+# repository, or "platform" for the seam's files alone) includes of platform/
+# only LAYER itself and the layers that below_RULE names; TOOLKIT_FREE as a
+# fourth argument also refuses any toolkit's or <windows.h>'s header.
+function(check_folder folder layer rule)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "TOOLKIT_FREE" "" "")
+    if(folder STREQUAL "platform")
+        file(GLOB files ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
+    else()
+        file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    endif()
+    set(allowed ${below_${rule}})
+    if(layer)
+        list(APPEND allowed ${layer})
+    endif()
+    set(found "")
     foreach(file IN LISTS files)
+        file(RELATIVE_PATH relative ${ROOT} ${file})
         includes_of(${file} lines)
         foreach(line IN LISTS lines)
-            # (CMake evaluates a parenthesised condition before the rest, so
-            # the match's groups are read in an if of their own.)
-            set(portable_folder "")
-            if(line MATCHES "\"platform/(([a-z]+)/)?([^/\"]+)\"")
-                set(included "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
-                set(folder "${CMAKE_MATCH_2}")
-                if(folder STREQUAL "" OR folder IN_LIST portable_folders)
-                    set(portable_folder "${folder}/")
+            if(arg_TOOLKIT_FREE)
+                string(TOLOWER "${line}" lower)
+                if(line MATCHES "[<\"]Q[A-Za-z]*[>\"/]" OR line MATCHES "[<\"]qt[a-z]*/"
+                   OR lower MATCHES "[<\"/](windows|winuser|wingdi|winbase|windef|commctrl)\\.h"
+                   OR line MATCHES "<emscripten")
+                    list(APPEND found "${relative}: ${line} (a window system's header)")
                 endif()
             endif()
-            if(portable_folder)
-                if(NOT included IN_LIST backend_may_include AND
-                   NOT folder IN_LIST backend_may_include_folders)
-                    file(RELATIVE_PATH relative ${ROOT} ${file})
-                    list(APPEND violations "${relative}: ${line} (a portable class header)")
+            if(line MATCHES "\"(platform/[^\"]+)\"")
+                layer_of("${CMAKE_MATCH_1}" included)
+                if(NOT included IN_LIST allowed)
+                    list(APPEND found "${relative}: ${line} (${folder}/ may not include ${included})")
                 endif()
-            elseif(line MATCHES "\"platform/([a-z0-9]+)/" AND NOT CMAKE_MATCH_1 STREQUAL backend)
-                file(RELATIVE_PATH relative ${ROOT} ${file})
-                list(APPEND violations "${relative}: ${line} (another backend's header)")
             endif()
         endforeach()
     endforeach()
+    set(violations ${violations} ${found} PARENT_SCOPE)
+endfunction()
+
+check_folder(platform/helpers helpers helpers TOOLKIT_FREE)
+check_folder(platform/vocabulary vocabulary vocabulary TOOLKIT_FREE)
+check_folder(platform seam seam TOOLKIT_FREE)
+check_folder(platform/rules rules rules TOOLKIT_FREE)
+check_folder(platform/core core core TOOLKIT_FREE)
+check_folder(platform/start start start TOOLKIT_FREE)
+foreach(backend IN LISTS backends)
+    check_folder(platform/${backend} ${backend} backend)
+endforeach()
+foreach(folder IN ITEMS app dialogs resources)
+    check_folder(${folder} "" program TOOLKIT_FREE)
+endforeach()
+check_folder(model "" model TOOLKIT_FREE)
+
+# Every folder of platform/ with sources in it is a layer named above: a new
+# one is placed in the drawing, and here, before it is used.
+file(GLOB_RECURSE sources RELATIVE ${ROOT}/platform ${ROOT}/platform/*/*.h ${ROOT}/platform/*/*.cpp)
+foreach(source IN LISTS sources)
+    string(REGEX REPLACE "/.*" "" folder "${source}")
+    if(NOT folder IN_LIST backends AND NOT folder MATCHES "^(helpers|vocabulary|rules|core|start)$")
+        list(APPEND violations "platform/${source}: in no layer of the check")
+    endif()
 endforeach()
 
 if(violations)

@@ -7,8 +7,8 @@
 # precision setting takes its own path (platform/start/FloatPrecision.h).
 set(portable_sources)
 set(portable_headers)
-foreach(folder IN ITEMS app dialogs model resources platform platform/classes platform/core
-                       platform/shared platform/start)
+foreach(folder IN ITEMS app dialogs model resources platform platform/core platform/helpers
+                       platform/rules platform/start platform/vocabulary)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
          ${PROJECT_SOURCE_DIR}/${folder}/*.h)
@@ -29,7 +29,7 @@ endforeach()
 # the name at every use in a Win32 backend file and not in the portable code
 # that defines or calls it, so the two would no longer link.
 set(interface_names)
-foreach(header IN ITEMS platform/Backend.h platform/classes/ResourceData.h)
+foreach(header IN ITEMS platform/Backend.h platform/vocabulary/ResourceData.h)
     file(READ ${PROJECT_SOURCE_DIR}/${header} text)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
     string(REGEX REPLACE "//[^\n]*" "" text "${text}")

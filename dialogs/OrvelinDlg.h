@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Resource.h"
-#include "platform/classes/Afx.h"
+#include "platform/core/Afx.h"
+#include "resources/Resource.h"
 
 // The About box: the program's icon, name and version, the ownership
 // notice and the contact address, closed by its OK button.

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/classes/ResourceData.h"
+#include "platform/vocabulary/ResourceData.h"
 
 namespace afx::backend {
 
@@ -50,9 +50,10 @@ struct Size {
 // ---------------------------------------------------------------------------
 // Calls from a backend up into the core's machinery: Deliver and WindowGone,
 // declared below, are the only ones, and a backend never sees the portable
-// classes. Beside them a backend calls only the helpers made for backends,
-// in platform/shared/ (dialog units, mnemonic and single-line texts, the
-// edit box's keys, words and menu, icon images, failure reports...).
+// classes. Beside them a backend calls only the rules that it applies, in
+// platform/rules/ (dialog units, mnemonic and single-line texts, the edit
+// box's keys, words and menu, push buttons, a dialog's init...), and plain
+// helpers, in platform/helpers/ (icon images, UTF-8, failure reports...).
 
 // What happens to a window, as the classic dialog manager reports it.
 enum class EventKind : std::uint8_t {

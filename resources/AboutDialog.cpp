@@ -1,8 +1,8 @@
 // The About box's template: the icon, the name and version, the ownership
 // notice, the contact address and the OK button.
 
-#include "app/Resource.h"
 #include "resources/DialogControl.h"
+#include "resources/Resource.h"
 #include "resources/ResourceTables.h"
 
 namespace {

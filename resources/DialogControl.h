@@ -5,7 +5,7 @@
 // style. The program's controls carry no extended style and no help
 // identifier; titleOrdinal names the icon of an icon static.
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 constexpr DialogItemTemplate DialogControl(int id, WORD windowClass, const char* text, short x,
                                            short y, short cx, short cy, DWORD style,

@@ -1,8 +1,8 @@
 // The main dialog's template: the design fields' labels and edit boxes in two
 // rows, the Help and Cancel buttons, the note and the Calculate button.
 
-#include "app/Resource.h"
 #include "resources/DialogControl.h"
+#include "resources/Resource.h"
 #include "resources/ResourceTables.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's resource module: every resource the executable carries, found
 // by the platform's look-ups through g_programResources.
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "resources/ResourceTables.h"
 
 namespace {

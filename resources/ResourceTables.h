@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 // Every resource of the program is in Chinese (PRC).
 inline constexpr WORD kResourceLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);

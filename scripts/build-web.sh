@@ -39,7 +39,7 @@ for size in 16 32; do
     "$host/tools/desktop_files" icon "$size" "$site/icon-$size.png"
 done
 /usr/bin/python3 "$root/tools/web/song_subset.py" /usr/share/fonts/truetype/arphic/uming.ttc \
-    "$site/orvelin-song.woff" "$root"/resources/*.cpp "$root/platform/shared/PlatformTexts.h" \
+    "$site/orvelin-song.woff" "$root"/resources/*.cpp "$root/platform/rules/PlatformTexts.h" \
     "$root"/dialogs/*.cpp "$web/site/index.html"
 zcat /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz >"$site/orvelin-song-ARPHICPL.TXT"
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/classes/Resources.h"
 #include "platform/qt/QtIcon.h"
+#include "platform/vocabulary/Resources.h"
 #include "tools/OutputFile.h"
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"

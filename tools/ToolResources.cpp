@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "tools/ToolFailure.h"
 
 namespace tools {

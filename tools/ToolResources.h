@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace tools {
 

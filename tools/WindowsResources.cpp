@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "tools/OutputFile.h"
 #include "tools/ToolFailure.h"
 #include "tools/ToolResources.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/classes/ResourceData.h"
-#include "platform/shared/ProgramPath.h"
+#include "platform/helpers/ProgramPath.h"
+#include "platform/vocabulary/ResourceData.h"
 
 std::string afx::DefaultApplicationName(HINSTANCE module) {
     std::string_view name;

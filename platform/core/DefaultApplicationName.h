@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx {
 

@@ -1,8 +1,8 @@
 #include "platform/core/DialogKeys.h"
 
-#include "platform/classes/Wnd.h"
 #include "platform/core/SystemMenu.h"
-#include "platform/shared/PushButton.h"
+#include "platform/core/Wnd.h"
+#include "platform/rules/PushButton.h"
 
 namespace afx {
 

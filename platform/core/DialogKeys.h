@@ -4,7 +4,7 @@
 // classic dialog manager's rules, the same on every backend.
 
 #include "platform/Backend.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 class CWnd;
 

@@ -1,8 +1,8 @@
 #include "platform/core/EditBoxLabels.h"
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/MnemonicText.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/classes/ResourceData.h"
+#include "platform/vocabulary/ResourceData.h"
 
 namespace afx {
 

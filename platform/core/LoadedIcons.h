@@ -5,8 +5,8 @@
 // gives the same handle, for the application's LoadIcon and for the icon
 // controls of the dialogs alike.
 
-#include "platform/classes/Resources.h"
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/Resources.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx {
 

@@ -4,7 +4,8 @@
 // program sets it; the application alone clears it, told by the window
 // classes whenever the object or its window goes. An object can go without
 // ever having had a window (its dialog's modal run failed), so the record
-// cannot rely on the window's end alone.
+// cannot rely on the window's end alone. Kept with the application object
+// (WinApp.cpp), which the record is part of.
 
 class CWnd;
 

@@ -1,9 +1,9 @@
 #include "platform/core/MessageBoxes.h"
 
-#include "platform/classes/Wnd.h"
 #include "platform/core/ModalStack.h"
 #include "platform/core/WindowTable.h"
-#include "platform/shared/PlatformTexts.h"
+#include "platform/core/Wnd.h"
+#include "platform/rules/PlatformTexts.h"
 
 namespace afx {
 

@@ -4,7 +4,7 @@
 // backend: one button, "确定", and the icon the type names.
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/classes/Wnd.h"
 #include "platform/core/WindowTable.h"
+#include "platform/core/Wnd.h"
 
 namespace afx {
 

@@ -5,7 +5,7 @@
 // disabled under it), and when one ends, its owner takes the keys again with
 // the focus where it was: both rules are kept here, for every backend.
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 
 class CWnd;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/shared/Utf8.h"
+#include "platform/helpers/Utf8.h"
 
 namespace afx {
 

@@ -1,7 +1,7 @@
 #include "platform/core/SystemMenu.h"
 
-#include "platform/classes/Wnd.h"
-#include "platform/shared/PlatformTexts.h"
+#include "platform/core/Wnd.h"
+#include "platform/rules/PlatformTexts.h"
 
 namespace afx {
 

@@ -5,7 +5,7 @@
 // not show the menu itself.
 
 #include "platform/Backend.h"
-#include "platform/classes/Menu.h"
+#include "platform/core/Menu.h"
 
 class CWnd;
 

@@ -2,7 +2,6 @@
 // object attached to the window, and a window's end detaches its object.
 
 #include "platform/Backend.h"
-#include "platform/classes/Wnd.h"
 #include "platform/core/DialogKeys.h"
 #include "platform/core/DialogPlacement.h"
 #include "platform/core/EditBoxLabels.h"
@@ -10,6 +9,7 @@
 #include "platform/core/MainWindowRecord.h"
 #include "platform/core/SystemMenu.h"
 #include "platform/core/WindowTable.h"
+#include "platform/core/Wnd.h"
 
 namespace afx {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "platform/classes/Menu.h"
-#include "platform/classes/Resources.h"
+#include "platform/core/Menu.h"
+#include "platform/vocabulary/Resources.h"
 
 class CWnd;
 

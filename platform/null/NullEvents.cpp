@@ -4,7 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/null/NullState.h"
-#include "platform/shared/PushButton.h"
+#include "platform/rules/PushButton.h"
 
 namespace afx::null {
 

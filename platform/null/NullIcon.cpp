@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/helpers/IconImage.h"
 #include "platform/null/NullState.h"
-#include "platform/shared/IconImage.h"
-#include "platform/shared/IconSize.h"
+#include "platform/rules/IconSize.h"
 
 namespace afx::backend {
 

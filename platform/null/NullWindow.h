@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
+#include "platform/vocabulary/WinTypes.h"
 
 struct afx::backend::Window {
     // A control's dialog; null for a dialog.

@@ -3,11 +3,11 @@
 #include <limits>
 #include <utility>
 
-#include "platform/classes/WinTypes.h"
 #include "platform/qt/QtEditBox.h"
 #include "platform/qt/QtIcon.h"
 #include "platform/qt/QtWindow.h"
-#include "platform/shared/DialogInit.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx::backend {
 

@@ -2,12 +2,12 @@
 #include <QEventLoop>
 #include <memory>
 
-#include "platform/classes/WinTypes.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtNormalStateGuard.h"
 #include "platform/qt/QtWindow.h"
-#include "platform/shared/DialogInit.h"
-#include "platform/shared/DialogUnits.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/rules/DialogUnits.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx::backend {
 

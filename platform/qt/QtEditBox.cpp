@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <string_view>
 
-#include "platform/shared/EditBoxKeys.h"
-#include "platform/shared/EditBoxWord.h"
-#include "platform/shared/EditMenu.h"
-#include "platform/shared/SingleLineText.h"
+#include "platform/rules/EditBoxKeys.h"
+#include "platform/rules/EditBoxWord.h"
+#include "platform/rules/EditMenu.h"
+#include "platform/rules/SingleLineText.h"
 
 namespace afx::backend {
 

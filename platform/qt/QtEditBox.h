@@ -11,15 +11,15 @@ class QMenu;
 
 namespace afx::backend {
 
-// The text cut at its first line break (platform/SingleLineText.h).
+// The text cut at its first line break (platform/rules/SingleLineText.h).
 QString SingleLineText(const QString& text);
 
 // Every way text comes in (keyboard paste, the menu's paste, the middle
 // button's paste of the selection, a drop, an input method's commit) goes in
 // cut at its first line break; the program sets its text through
 // SingleLineText. Typing is QLineEdit's own, but for the platform's keys
-// (platform/EditBoxKeys.h); a double-click selects the whole number
-// (platform/EditBoxWord.h).
+// (platform/rules/EditBoxKeys.h); a double-click selects the whole number
+// (platform/rules/EditBoxWord.h).
 class EditBox : public QLineEdit {
 public:
     explicit EditBox(QWidget* parent);

@@ -2,8 +2,8 @@
 
 #include <QFont>
 
-#include "platform/classes/ResourceData.h"
-#include "platform/shared/DialogUnits.h"
+#include "platform/rules/DialogUnits.h"
+#include "platform/vocabulary/ResourceData.h"
 
 class QPaintDevice;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/helpers/IconImage.h"
 #include "platform/qt/QtWindow.h"
-#include "platform/shared/IconImage.h"
 
 namespace afx::backend {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/shared/IconSize.h"
+#include "platform/rules/IconSize.h"
 
 namespace afx::backend {
 

@@ -3,10 +3,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/classes/WinTypes.h"
 #include "platform/qt/QtNormalStateGuard.h"
 #include "platform/qt/QtWindow.h"
-#include "platform/shared/DialogInit.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx::backend {
 

@@ -14,9 +14,9 @@
 #include <unistd.h>
 
 #include "platform/Backend.h"
+#include "platform/helpers/DesktopEntry.h"
+#include "platform/helpers/Diagnostics.h"
 #include "platform/qt/QtIcon.h"
-#include "platform/shared/DesktopEntry.h"
-#include "platform/shared/Diagnostics.h"
 
 namespace afx::backend {
 

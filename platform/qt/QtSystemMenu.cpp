@@ -1,7 +1,7 @@
 #include <QWindow>
 
-#include "platform/classes/WinTypes.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx::backend {
 

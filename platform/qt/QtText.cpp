@@ -4,7 +4,7 @@
 
 #include "platform/qt/QtEditBox.h"
 #include "platform/qt/QtWindow.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/MnemonicText.h"
 
 namespace afx::backend {
 

@@ -12,7 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/qt/QtSystemKeys.h"
-#include "platform/shared/DialogUnits.h"
+#include "platform/rules/DialogUnits.h"
 
 class QCloseEvent;
 class QEventLoop;

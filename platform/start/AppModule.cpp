@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/classes/WinApp.h"
-#include "platform/shared/ProgramPath.h"
+#include "platform/core/WinApp.h"
+#include "platform/helpers/ProgramPath.h"
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nShowCmd) {
     return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nShowCmd);

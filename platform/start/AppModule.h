@@ -2,7 +2,7 @@
 
 // The process start of a program built on the platform.
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace afx {
 

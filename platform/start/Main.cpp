@@ -2,8 +2,8 @@
 // with FloatPrecision.cpp, which sets the floating-point precision before
 // any static object is built.
 
-#include "platform/classes/Resources.h"
 #include "platform/start/AppModule.h"
+#include "platform/vocabulary/Resources.h"
 
 int main(int argc, char** argv) {
     return afx::RunProgram(&g_programResources, argc, argv);

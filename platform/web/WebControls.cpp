@@ -1,8 +1,8 @@
 // Controls and windows: text, focus, selection, names and sizes, kept by the
 // page's elements.
 
-#include "platform/classes/WinTypes.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/MnemonicText.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 

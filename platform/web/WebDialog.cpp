@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/classes/WinTypes.h"
-#include "platform/shared/DialogInit.h"
-#include "platform/shared/DialogUnits.h"
-#include "platform/shared/IconSize.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/rules/DialogUnits.h"
+#include "platform/rules/IconSize.h"
+#include "platform/rules/MnemonicText.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 

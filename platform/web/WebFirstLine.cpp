@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/shared/SingleLineText.h"
+#include "platform/rules/SingleLineText.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orvelin_first_line_length(const char* text, int length) {
     const std::string_view whole(text, static_cast<std::size_t>(length));

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/shared/IconSize.h"
+#include "platform/rules/IconSize.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 

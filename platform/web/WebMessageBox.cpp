@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/classes/WinTypes.h"
-#include "platform/shared/DialogInit.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebWindow.h"
 

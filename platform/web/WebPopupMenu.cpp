@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/classes/WinTypes.h"
-#include "platform/shared/DialogInit.h"
+#include "platform/rules/DialogInit.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebTestHooks.h"
 #include "platform/web/WebWindow.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/shared/IconImage.h"
+#include "platform/helpers/IconImage.h"
 
 namespace afx::backend {
 

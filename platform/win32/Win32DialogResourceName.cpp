@@ -1,6 +1,6 @@
 #include "platform/win32/Win32DialogResourceName.h"
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace afx::win32 {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/classes/ResourceData.h"
+#include "platform/vocabulary/ResourceData.h"
 
 namespace afx::win32 {
 

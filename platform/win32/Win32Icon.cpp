@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/shared/IconImage.h"
+#include "platform/helpers/IconImage.h"
 #include "platform/win32/Win32Window.h"
 
 namespace afx::backend {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/win32/Win32Utf16.h"
 
 namespace afx::win32 {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/classes/ResourceData.h"
+#include "platform/vocabulary/ResourceData.h"
 
 namespace afx::win32 {
 

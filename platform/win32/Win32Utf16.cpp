@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/shared/Utf8.h"
+#include "platform/helpers/Utf8.h"
 
 namespace afx::win32 {
 

@@ -23,7 +23,7 @@ root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
 "$root/scripts/deps.sh" weston qt6-wayland
 
 build="$root/build"
-binary="$build/tests/platform/platform_dialog_test"
+binary="$build/tests/qt/platform_dialog_test"
 tests='Templates/*:MainDialogWindow.HasItsCaptionAndOneSizeWithoutMinimizeOrMaximize'
 tests+=':MainDialogWindow.ControlsComeInTemplateOrderWithTheirKindsAndTexts'
 tests+=':WindowState.*'

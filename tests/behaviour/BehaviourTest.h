@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/classes/Dialog.h"
-#include "platform/classes/Resources.h"
+#include "platform/core/Dialog.h"
+#include "platform/vocabulary/Resources.h"
 #include "tests/support/Driver.h"
 
 namespace behaviour {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/classes/DataExchange.h"
+#include "platform/core/DataExchange.h"
 #include "platform/core/NumberText.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"

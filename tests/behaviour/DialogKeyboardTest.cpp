@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 #include "tests/support/KeyboardDialog.h"

@@ -1,7 +1,7 @@
 // The main of the program's dialog tables: the program's own application
 // object and resources.
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "tests/support/Driver.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Resource.h"
-#include "platform/classes/Dialog.h"
+#include "platform/core/Dialog.h"
+#include "resources/Resource.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TestApp.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/classes/DC.h"
-#include "platform/classes/Dialog.h"
-#include "platform/classes/WinApp.h"
+#include "platform/core/DC.h"
+#include "platform/core/Dialog.h"
+#include "platform/core/WinApp.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 #include "tests/support/IconImageBytes.h"

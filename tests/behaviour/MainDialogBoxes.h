@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 #include "tests/support/Driver.h"
 
 namespace behaviour {

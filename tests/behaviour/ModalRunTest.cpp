@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Resource.h"
-#include "platform/classes/Dialog.h"
+#include "platform/core/Dialog.h"
+#include "resources/Resource.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 

@@ -1,7 +1,7 @@
 // The main of the platform's tables: dialogs of the tests' own, under an
 // application of the tests' own that counts the help commands.
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TestApp.h"
 

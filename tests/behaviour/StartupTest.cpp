@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Orvelin.h"
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
 #include "platform/start/AppModule.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/support/Driver.h"
 

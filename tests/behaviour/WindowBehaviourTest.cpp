@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Orvelin.h"
-#include "platform/classes/DC.h"
+#include "platform/core/DC.h"
 #include "tests/behaviour/BehaviourTest.h"
 #include "tests/behaviour/MainDialogBoxes.h"
 #include "tests/support/Driver.h"

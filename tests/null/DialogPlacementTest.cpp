@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
 #include "platform/core/DialogPlacement.h"
 #include "platform/null/NullBackend.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace {
 

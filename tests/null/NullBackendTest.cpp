@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace {
 

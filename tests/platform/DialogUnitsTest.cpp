@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/shared/DialogUnits.h"
+#include "platform/rules/DialogUnits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading one image of the icon-resource format: the one rule by which every
 // backend takes an image, and its pixels.
 
-#include "platform/shared/IconImage.h"
+#include "platform/helpers/IconImage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/classes/Dialog.h"
-#include "platform/classes/WinApp.h"
+#include "platform/core/Dialog.h"
+#include "platform/core/WinApp.h"
 
 namespace {
 

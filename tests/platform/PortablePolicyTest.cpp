@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Resource.h"
 #include "platform/core/DialogKeys.h"
 #include "platform/core/EditBoxLabels.h"
 #include "platform/core/MessageBoxes.h"
 #include "platform/core/SystemMenu.h"
-#include "platform/shared/MnemonicText.h"
+#include "platform/rules/MnemonicText.h"
+#include "resources/Resource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The UTF-8 decoder that every reader of the platform's texts shares.
 
-#include "platform/shared/Utf8.h"
+#include "platform/helpers/Utf8.h"
 
 #include <gtest/gtest.h>
 

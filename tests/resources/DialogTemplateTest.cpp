@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 
 namespace {
 

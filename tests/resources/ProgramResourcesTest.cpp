@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 
 namespace {
 

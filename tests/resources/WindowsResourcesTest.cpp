@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 #include "tests/resources/ResFile.h"
 #include "tests/resources/ResourceTypes.h"
 

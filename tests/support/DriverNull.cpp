@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "platform/Backend.h"
-#include "platform/classes/WinTypes.h"
 #include "platform/null/NullBackend.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"

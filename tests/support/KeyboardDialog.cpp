@@ -1,6 +1,6 @@
 #include "tests/support/KeyboardDialog.h"
 
-#include "app/Resource.h"
+#include "resources/Resource.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/classes/Dialog.h"
+#include "platform/core/Dialog.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 // Loads resources from another module while it lives: for a test whose
 // dialog templates are its own.
 
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace testsupport {
 

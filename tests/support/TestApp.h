@@ -4,7 +4,7 @@
 // own. It takes the platform's help command, as a program's application
 // does, and counts it.
 
-#include "platform/classes/WinApp.h"
+#include "platform/core/WinApp.h"
 
 namespace testsupport {
 

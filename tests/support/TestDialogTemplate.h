@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "platform/classes/ResourceData.h"
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/ResourceData.h"
+#include "platform/vocabulary/WinTypes.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/WinTypes.h"
 #include "platform/win32/Win32Utf16.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "tests/win32/Program.h"
 
-#include "app/Resource.h"
 #include "dialogs/OrvelinDlg.h"
-#include "platform/classes/Resources.h"
-#include "platform/classes/WinApp.h"
-#include "platform/shared/PlatformTexts.h"
+#include "platform/core/WinApp.h"
+#include "platform/rules/PlatformTexts.h"
 #include "platform/start/AppModule.h"
+#include "platform/vocabulary/Resources.h"
+#include "resources/Resource.h"
 
 namespace program {
 

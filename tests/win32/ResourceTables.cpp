@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
+#include "platform/vocabulary/Resources.h"
 #include "platform/win32/Win32CompiledResources.h"
 #include "platform/win32/Win32InMemoryTemplate.h"
+#include "resources/Resource.h"
 #include "tests/resources/ResourceTypes.h"
 
 namespace tables {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Resource.h"
-#include "platform/classes/Resources.h"
-#include "platform/classes/WinTypes.h"
+#include "platform/vocabulary/Resources.h"
+#include "platform/vocabulary/WinTypes.h"
+#include "resources/Resource.h"
 
 namespace {
 

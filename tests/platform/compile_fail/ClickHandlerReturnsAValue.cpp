@@ -1,6 +1,6 @@
 // A click handler returns nothing; one that returns a value must be refused.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CClickReturnsAValue : public CWnd {
 public:

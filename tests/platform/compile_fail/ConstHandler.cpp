@@ -1,7 +1,7 @@
 // A row names its handler's form exactly: a const handler is another form
 // and must be refused with its own message.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CPaintsConst : public CWnd {
 public:

@@ -1,8 +1,8 @@
 // Every row macro with the handler form it names, including handlers that a
 // base class declares: this must compile without a warning.
 
-#include "platform/classes/Dialog.h"
-#include "platform/classes/WinApp.h"
+#include "platform/core/Dialog.h"
+#include "platform/core/WinApp.h"
 
 class CAllForms : public CDialog {
 public:

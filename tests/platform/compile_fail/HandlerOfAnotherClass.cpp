@@ -1,7 +1,7 @@
 // A row may name a handler of its own class or of a base, never one of an
 // unrelated class, even one with the same form and the same root.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CUnrelated : public CWnd {
 public:

@@ -2,8 +2,8 @@
 // the named map call their handlers on this class's objects, so an unrelated
 // class that has a map of its own must be refused.
 
-#include "platform/classes/Dialog.h"
-#include "platform/classes/WinApp.h"
+#include "platform/core/Dialog.h"
+#include "platform/core/WinApp.h"
 
 class CNamesAnUnrelatedBase : public CDialog {
 public:

@@ -1,7 +1,7 @@
 // A map that names its own class as its base would chain to itself, and a
 // message no row takes would be looked for forever: it must be refused.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CNamesItselfAsBase : public CWnd {
 public:

@@ -1,7 +1,7 @@
 // ON_WM_PAINT names a handler with no arguments; one that takes an argument
 // must be refused.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CPaintsWithAnArgument : public CWnd {
 public:

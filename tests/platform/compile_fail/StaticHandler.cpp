@@ -1,7 +1,7 @@
 // A handler is called on the object the message is for: a static member
 // function, which has no object, must be refused.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CStaticClick : public CWnd {
 public:

@@ -2,7 +2,7 @@
 // of another integer type (the unsigned WPARAM) must be refused rather than
 // converted.
 
-#include "platform/classes/Wnd.h"
+#include "platform/core/Wnd.h"
 
 class CSysCommandTakesWParam : public CWnd {
 public:
