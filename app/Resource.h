@@ -3,7 +3,7 @@
 // Identifiers of the program's resources and of the controls in its dialog
 // templates. Resource identifiers are UINT, as the look-ups take them; control
 // identifiers are int, as the template items and the dialog calls take them.
-// IDOK, IDCANCEL and IDC_STATIC are the platform's (platform/WinTypes.h).
+// IDOK, IDCANCEL and IDC_STATIC are the platform's (WinTypes.h, included below).
 
 #include "platform/classes/WinTypes.h"
 
