@@ -1,7 +1,7 @@
 // The keyboard in a real dialog built from the main dialog's template: the
 // window system's focus when it opens, and the names that assistive
 // technology reads. The tab order, Enter, Escape and F1 are among the
-// behaviour tables (tests/behaviour), on both backends.
+// behaviour tables (tests/behaviour), on every backend (null, Qt, Win32, web).
 
 #include <gtest/gtest.h>
 

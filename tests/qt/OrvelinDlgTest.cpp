@@ -1,7 +1,7 @@
 // The main dialog with Qt's own widgets under the offscreen platform: its
 // picture and default button, and a paste through the clipboard. Calculate,
 // the exchange and the endings of the run are among the behaviour tables
-// (tests/behaviour), on both backends.
+// (tests/behaviour), on every backend (null, Qt, Win32, web).
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 // them, the message boxes' own keys, the focus the window system gives back
 // after a modal box, and the help message's picture. The system menu and its
 // routing, the About box's endings, the icons and the minimized drawing are
-// among the behaviour tables (tests/behaviour), on both backends.
+// among the behaviour tables (tests/behaviour), on every backend (null, Qt,
+// Win32, web).
 
 #include <gtest/gtest.h>
 

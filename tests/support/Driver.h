@@ -1,9 +1,10 @@
 #pragma once
 
 // Drives the program's dialogs as a user would, on whichever backend the test
-// binary links: the null backend (DriverNull.cpp) or the Qt backend under the
-// offscreen platform (DriverQt.cpp). The same test source, built once with
-// each, holds both backends to one expectation.
+// binary links: the null backend (DriverNull.cpp), the Qt backend offscreen
+// and on xcb (DriverQt.cpp), the Win32 backend under Wine (DriverWin32.cpp) or
+// the web backend in the browser (DriverWeb.cpp). The same test source, built
+// once with each, holds all four backends to one expectation.
 //
 // A modal run blocks the test until its dialog ends, so what happens inside
 // is queued before the run: a step for each dialog that will run, an answer
