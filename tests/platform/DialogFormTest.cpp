@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/Resource.h"
+#include "platform/Backend.h"
 #include "platform/shared/DialogUnits.h"
 #include "tests/platform/DialogTestSupport.h"
 #include "tests/support/GuiTest.h"
@@ -398,8 +399,8 @@ TEST(StaticText, AmpersandMarksAMnemonicUnlessTheStaticSaysNoPrefix) {
             {"&&", "&"},       {"plain", "plain"}, {"", ""},
         };
         for (const auto& c : cases) {
-            dialog.SetDlgItemText(kPrefixed, c.text);
-            dialog.SetDlgItemText(kLiteral, c.text);
+            afx::backend::WriteText(dialog.GetDlgItemHandle(kPrefixed), c.text);
+            afx::backend::WriteText(dialog.GetDlgItemHandle(kLiteral), c.text);
             EXPECT_EQ(LabelText(dialog, kPrefixed), QString::fromUtf8(c.shown)) << c.text;
             EXPECT_EQ(LabelText(dialog, kLiteral), QString::fromUtf8(c.text)) << c.text;
         }
