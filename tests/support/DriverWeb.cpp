@@ -30,7 +30,7 @@ namespace {
 
 // clang-format off
 EM_JS(char*, drive_element_text, (int handle, int what), {
-    const element = OrvelinPage.element(handle);
+    const element = OrvelinTestAccess.element(handle);
     let text = "";
     if (element) {
         if (what === 0) {
@@ -65,7 +65,7 @@ EM_JS(char*, drive_element_text, (int handle, int what), {
 });
 
 EM_JS(int, drive_element_state, (int handle, int what), {
-    const element = OrvelinPage.element(handle);
+    const element = OrvelinTestAccess.element(handle);
     if (!element) {
         return 0;
     }
@@ -95,23 +95,23 @@ EM_JS(int, drive_element_state, (int handle, int what), {
 });
 
 EM_JS(void, drive_set_text, (int handle, const char* text), {
-    const element = OrvelinPage.element(handle);
+    const element = OrvelinTestAccess.element(handle);
     element.value = UTF8ToString(text);
     element.dispatchEvent(new Event("input", {bubbles: true}));
 });
 
-EM_JS(void, drive_click, (int handle), { OrvelinPage.element(handle).click(); });
-EM_JS(void, drive_focus, (int handle), { OrvelinPage.element(handle).focus(); });
+EM_JS(void, drive_click, (int handle), { OrvelinTestAccess.element(handle).click(); });
+EM_JS(void, drive_focus, (int handle), { OrvelinTestAccess.element(handle).focus(); });
 
 EM_JS(void, drive_close_box, (int handle), {
-    const close = OrvelinPage.element(handle).querySelector(".caption-close");
+    const close = OrvelinTestAccess.element(handle).querySelector(".caption-close");
     if (close) {
         close.click();
     }
 });
 
 EM_JS(void, drive_right_click, (int handle), {
-    const client = OrvelinPage.element(handle).querySelector(".client");
+    const client = OrvelinTestAccess.element(handle).querySelector(".client");
     const box = client.getBoundingClientRect();
     client.dispatchEvent(new MouseEvent("contextmenu", {
         bubbles: true, cancelable: true, button: 2,
@@ -122,7 +122,7 @@ EM_JS(void, drive_right_click, (int handle), {
 // A key on the element that has the focus in the dialog (or the dialog),
 // then what the browser would do by itself with a key nobody took.
 EM_JS(void, drive_press, (int handle, const char* key, const char* code, int alt, int shift), {
-    const dialog = OrvelinPage.element(handle);
+    const dialog = OrvelinTestAccess.element(handle);
     const focused = document.activeElement;
     const target = focused && dialog.contains(focused) ? focused : dialog;
     const init = {key: UTF8ToString(key), code: UTF8ToString(code), altKey: alt !== 0,
