@@ -32,7 +32,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$dir/app/orvelin.wasm" "$web/site/orvelin.css" "$site/"
 # The page carries its scripts: the backend's page side and the module's loader.
-/usr/bin/python3 "$root/tools/web/inline_scripts.py" "$web/site/index.html" "$web/page.js" \
+/usr/bin/python3 "$root/tools/web/inline_scripts.py" "$web/site/index.html" "$web"/page*.js \
     "$dir/app/orvelin.js" >"$site/index.html"
 cp "$root/packaging/org.example.Orvelin.svg" "$site/icon.svg"
 for size in 16 32; do

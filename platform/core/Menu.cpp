@@ -16,21 +16,3 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
     }
     return TRUE;
 }
-
-int CMenu::GetMenuItemCount() const {
-    return m_hMenu ? static_cast<int>(m_hMenu->items.size()) : -1;
-}
-
-UINT CMenu::GetMenuItemID(int nPos) const {
-    if (m_hMenu == nullptr || nPos < 0 || nPos >= GetMenuItemCount()) {
-        return static_cast<UINT>(-1);
-    }
-    return static_cast<UINT>(m_hMenu->items[static_cast<std::size_t>(nPos)].id);
-}
-
-std::string CMenu::GetMenuString(int nPos) const {
-    if (m_hMenu == nullptr || nPos < 0 || nPos >= GetMenuItemCount()) {
-        return {};
-    }
-    return m_hMenu->items[static_cast<std::size_t>(nPos)].text;
-}

@@ -31,8 +31,4 @@ public:
     HMENU m_hMenu = nullptr;
 
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
-    int GetMenuItemCount() const;
-    // The entry's identifier (0 for a separator), or -1 past the end.
-    UINT GetMenuItemID(int nPos) const;
-    std::string GetMenuString(int nPos) const;
 };

@@ -101,10 +101,6 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     return TRUE;
 }
 
-void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
-    afx::backend::WriteText(GetDlgItemHandle(nID), lpszString ? lpszString : "");
-}
-
 HWND CWnd::GetDlgItemHandle(int nID) const {
     return afx::FindControl(m_hWnd, nID);
 }

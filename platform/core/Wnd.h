@@ -30,7 +30,6 @@ public:
     // Binds this object to a control of a dialog.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
 
-    void SetDlgItemText(int nID, LPCTSTR lpszString);
     HWND GetDlgItemHandle(int nID) const;
 
     // The window's own copy of its system menu, or null when it has none.

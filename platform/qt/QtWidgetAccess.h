@@ -1,7 +1,8 @@
 #pragma once
 
-// For tests and tools on the Qt backend only: the widget behind a window and
-// the window behind a widget, and whether a dialog's modal loop runs.
+// For tests and tools on the Qt backend only (platform_qt_test_access, which
+// the program never links): the widget behind a window and the window behind
+// a widget, and whether a dialog's modal loop runs.
 
 #include "platform/Backend.h"
 

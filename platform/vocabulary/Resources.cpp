@@ -40,11 +40,6 @@ const StringResource* AfxFindStringResource(HINSTANCE module, UINT id) {
     return module ? FindById(module->strings, id) : nullptr;
 }
 
-const char* AfxFindString(HINSTANCE module, UINT id) {
-    const StringResource* found = AfxFindStringResource(module, id);
-    return found ? found->text : nullptr;
-}
-
 const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id) {
     return module ? FindById(module->iconGroups, id) : nullptr;
 }

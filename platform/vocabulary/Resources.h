@@ -22,7 +22,6 @@ void AfxSetResourceHandle(HINSTANCE module);
 // Look-ups by identifier; each returns null when the module holds no such
 // resource.
 const DialogTemplate* AfxFindDialogTemplate(HINSTANCE module, UINT id);
-const char* AfxFindString(HINSTANCE module, UINT id);
 const StringResource* AfxFindStringResource(HINSTANCE module, UINT id);
 const DialogResource* AfxFindDialogResource(HINSTANCE module, UINT id);
 const IconGroupResource* AfxFindIconGroup(HINSTANCE module, UINT id);

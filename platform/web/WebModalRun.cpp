@@ -3,40 +3,22 @@
 // that returns when the dialog has ended: while it waits for the next event
 // the whole call stack is set aside (Asyncify) and the browser runs.
 
-#include <deque>
-#include <functional>
-
 #include "platform/web/WebPage.h"
-#include "platform/web/WebTestHooks.h"
 #include "platform/web/WebWindow.h"
+#ifdef ORVELIN_WEB_TEST_HOOKS
+#include "platform/web/WebTestHooks.h"
+#endif
 
 namespace afx::backend {
 
 namespace web {
 
-namespace {
-
-std::deque<std::function<void()>>& PostedWork() {
-    static std::deque<std::function<void()>> posted;
-    return posted;
-}
-
-TestHooks& Hooks() {
-    static TestHooks hooks;
-    return hooks;
-}
-
-// One event of the page to the window it is for, if that window still
-// exists; an event for no window is a turn for posted work.
-void Deliver(const PageEvent& next) {
-    if (next.handle == 0) {
-        if (!PostedWork().empty()) {
-            const std::function<void()> work = std::move(PostedWork().front());
-            PostedWork().pop_front();
-            work();
-        }
+void DeliverPageEvent(const PageEvent& next) {
+#ifdef ORVELIN_WEB_TEST_HOOKS
+    if (TakePostedWorkTurn(next)) {
         return;
     }
+#endif
     Window* window = WindowOfHandle(next.handle);
     if (window == nullptr) {
         return;
@@ -49,30 +31,8 @@ void Deliver(const PageEvent& next) {
     afx::Deliver(window, event);
 }
 
-}  // namespace
-
 void DeliverNextEvent() {
-    Deliver(NextEvent());
-}
-
-void SetTestHooks(TestHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-const TestHooks& CurrentTestHooks() {
-    return Hooks();
-}
-
-void DeliverReportedEvents() {
-    PageEvent next;
-    while (TakeReportedEvent(next)) {
-        Deliver(next);
-    }
-}
-
-void PostWork(std::function<void()> work) {
-    PostedWork().push_back(std::move(work));
-    ReportTurn();
+    DeliverPageEvent(NextEvent());
 }
 
 }  // namespace web
@@ -85,9 +45,11 @@ void RunModal(Window* dialog) {
     dialog->modalRunning = true;
     dialog->modalEnded = false;
     web::ShowDialogElement(dialog->handle, owner ? owner->handle : 0);
+#ifdef ORVELIN_WEB_TEST_HOOKS
     if (const auto& started = web::CurrentTestHooks().modalRunStarted) {
         started(dialog);
     }
+#endif
     while (!dialog->modalEnded) {
         web::DeliverNextEvent();
     }

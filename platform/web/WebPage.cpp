@@ -69,19 +69,6 @@ EM_ASYNC_JS(void, orvelin_next_event, (int* record), {
     }
 });
 
-EM_JS(int, orvelin_take_event, (int* record), {
-    const event = OrvelinPage.takeEvent();
-    if (!event) {
-        return 0;
-    }
-    for (let i = 0; i < 6; ++i) {
-        HEAP32[(record >> 2) + i] = event[i];
-    }
-    return 1;
-});
-
-EM_JS(void, orvelin_report_turn, (), { OrvelinPage.reportTurn(); });
-
 EM_ASYNC_JS(int, orvelin_show_menu, (const char* entries, int entriesLength, int x, int y), {
     return await OrvelinPage.showMenu(UTF8ToString(entries, entriesLength), x, y);
 });
@@ -116,19 +103,19 @@ int Length(std::string_view text) {
     return static_cast<int>(text.size());
 }
 
-afx::backend::web::PageEvent EventOfRecord(const int (&record)[6]) {
-    afx::backend::web::PageEvent event;
-    event.handle = record[0];
-    event.kind = static_cast<afx::backend::EventKind>(record[1]);
-    event.controlId = record[2];
-    event.key = static_cast<afx::backend::DialogKey>(record[3]);
-    event.point = {record[4], record[5]};
-    return event;
-}
-
 }  // namespace
 
 namespace afx::backend::web {
+
+PageEvent PageEventOfRecord(const int (&record)[6]) {
+    PageEvent event;
+    event.handle = record[0];
+    event.kind = static_cast<EventKind>(record[1]);
+    event.controlId = record[2];
+    event.key = static_cast<DialogKey>(record[3]);
+    event.point = {record[4], record[5]};
+    return event;
+}
 
 void MeasureFont(int pixelSize, int& widthOf52Letters, int& height) {
     orvelin_measure_font(pixelSize, &widthOf52Letters, &height);
@@ -194,20 +181,7 @@ void HideDialogElement(int dialog) {
 PageEvent NextEvent() {
     int record[6] = {};
     orvelin_next_event(record);
-    return EventOfRecord(record);
-}
-
-bool TakeReportedEvent(PageEvent& event) {
-    int record[6] = {};
-    if (orvelin_take_event(record) == 0) {
-        return false;
-    }
-    event = EventOfRecord(record);
-    return true;
-}
-
-void ReportTurn() {
-    orvelin_report_turn();
+    return PageEventOfRecord(record);
 }
 
 std::uint32_t ShowMenu(std::string_view entries, Point point) {

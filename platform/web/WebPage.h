@@ -50,10 +50,12 @@ void HideDialogElement(int dialog);
 
 // Waits, letting the browser run, until the page reports an event.
 PageEvent NextEvent();
-// The oldest event the page has reported, if there is one, without waiting.
-bool TakeReportedEvent(PageEvent& event);
-// Reports an event for no window: the event loop's turn for posted work.
-void ReportTurn();
+// An event as the page reports it: the dialog's handle, the kind, the
+// control's identifier, the key and the point.
+PageEvent PageEventOfRecord(const int (&record)[6]);
+// One event of the page to the window it is for, if that window still
+// exists (WebModalRun.cpp).
+void DeliverPageEvent(const PageEvent& event);
 
 std::uint32_t ShowMenu(std::string_view entries, Point point);
 // A message box's element, not shown yet, with its one button (okButton).

@@ -8,8 +8,10 @@
 #include "platform/rules/DialogInit.h"
 #include "platform/vocabulary/WinTypes.h"
 #include "platform/web/WebPage.h"
-#include "platform/web/WebTestHooks.h"
 #include "platform/web/WebWindow.h"
+#ifdef ORVELIN_WEB_TEST_HOOKS
+#include "platform/web/WebTestHooks.h"
+#endif
 
 namespace afx::backend {
 
@@ -32,12 +34,15 @@ std::string MenuRecords(std::span<const MenuEntry> entries) {
 
 }  // namespace
 
-std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, Point point) {
+std::uint32_t ShowPopupMenu([[maybe_unused]] Window* owner, std::span<const MenuEntry> entries,
+                            Point point) {
+#ifdef ORVELIN_WEB_TEST_HOOKS
     if (const auto& answer = web::CurrentTestHooks().popupMenu) {
         if (const std::optional<std::uint32_t> chosen = answer(owner, entries)) {
             return *chosen;
         }
     }
+#endif
     return web::ShowMenu(MenuRecords(entries), point);
 }
 

@@ -5,6 +5,11 @@
 // answer a popup menu in place of the page, to have the events it made the
 // page report delivered at once, and to post work to the event loop. Without
 // hooks set, the backend runs as the program's page does.
+//
+// Only the backend's build for tests has them (platform_web_test_access,
+// compiled with ORVELIN_WEB_TEST_HOOKS, with WebTestHooks.cpp): the
+// program's backend holds none of it. Their page side is
+// tests/web/page-test-access.js, which only the tests' harness loads.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +19,8 @@
 #include "platform/Backend.h"
 
 namespace afx::backend::web {
+
+struct PageEvent;
 
 struct TestHooks {
     // A modal run has begun and its window (a dialog's or a message box's)
@@ -35,5 +42,9 @@ void DeliverReportedEvents();
 // The event loop runs work in a turn of its own, after the events the page
 // has reported before it.
 void PostWork(std::function<void()> work);
+
+// An event for no window is a turn for posted work: runs the oldest work
+// posted, if any, and says whether the event was such a turn.
+bool TakePostedWorkTurn(const PageEvent& event);
 
 }  // namespace afx::backend::web

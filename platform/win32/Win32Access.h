@@ -1,8 +1,10 @@
 #pragma once
 
-// For tests and tools on the Win32 backend only: the window system's handle
-// behind a window and back, and whether a dialog's modal loop runs. Handles are passed as void* so
-// that a file can include this without <windows.h>, whose names clash with the platform's own.
+// For tests on the Win32 backend only (platform_win32_test_access, which the
+// program never links): the window system's handle behind a window and back,
+// and whether a dialog's modal loop runs. Handles are passed as void* so that
+// a file can include this without <windows.h>, whose names clash with the
+// platform's own.
 
 #include "platform/Backend.h"
 

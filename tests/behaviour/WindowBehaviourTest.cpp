@@ -53,11 +53,11 @@ TEST_F(WindowBehaviour, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
     Run([&] {
         CMenu* menu = dialog.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
-        const int count = menu->GetMenuItemCount();
-        ASSERT_GE(count, 2);
-        EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u);  // the separator
-        EXPECT_EQ(menu->GetMenuItemID(count - 1), IDM_ABOUTBOX);
-        EXPECT_EQ(menu->GetMenuString(count - 1), "关于 Orvelin(&A)...");
+        const std::vector<MenuItem>& entries = menu->m_hMenu->items;
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ(entries[entries.size() - 2].id, 0u);  // the separator
+        EXPECT_EQ(entries.back().id, UINT_PTR{IDM_ABOUTBOX});
+        EXPECT_EQ(entries.back().text, "关于 Orvelin(&A)...");
         EXPECT_TRUE(drive::HasWindowIcon());
         drive::Press(Key::Escape);
     });
@@ -286,9 +286,9 @@ TEST_F(WindowBehaviour, WithoutTheAboutTextNeitherSeparatorNorEntryIsAdded) {
     EXPECT_EQ(Run([&] {
                   CMenu* menu = dialog.GetSystemMenu(FALSE);
                   ASSERT_NE(menu, nullptr);
-                  for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
-                      EXPECT_NE(menu->GetMenuItemID(i), 0u) << "a separator at " << i;
-                      EXPECT_NE(menu->GetMenuItemID(i), IDM_ABOUTBOX);
+                  for (const MenuItem& entry : menu->m_hMenu->items) {
+                      EXPECT_NE(entry.id, 0u) << "a separator before " << entry.text;
+                      EXPECT_NE(entry.id, UINT_PTR{IDM_ABOUTBOX});
                   }
                   drive::Press(Key::Escape);
               }),

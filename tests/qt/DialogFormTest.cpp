@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/rules/DialogUnits.h"
 #include "resources/Resource.h"
 #include "tests/qt/DialogTestSupport.h"
@@ -398,8 +399,8 @@ TEST(StaticText, AmpersandMarksAMnemonicUnlessTheStaticSaysNoPrefix) {
             {"&&", "&"},       {"plain", "plain"}, {"", ""},
         };
         for (const auto& c : cases) {
-            dialog.SetDlgItemText(kPrefixed, c.text);
-            dialog.SetDlgItemText(kLiteral, c.text);
+            afx::backend::WriteText(dialog.GetDlgItemHandle(kPrefixed), c.text);
+            afx::backend::WriteText(dialog.GetDlgItemHandle(kLiteral), c.text);
             EXPECT_EQ(LabelText(dialog, kPrefixed), QString::fromUtf8(c.shown)) << c.text;
             EXPECT_EQ(LabelText(dialog, kLiteral), QString::fromUtf8(c.text)) << c.text;
         }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/core/DataExchange.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "tests/support/Driver.h"
@@ -286,7 +287,7 @@ TEST_F(EditBox, TheProgramsTextIsCutAtItsFirstLineBreak) {
         const std::vector<std::pair<const char*, QString>> cases = {
             {"310\n", "310"}, {"310\r\n50", "310"}, {"\r50", ""}, {"2.5", "2.5"}};
         for (const auto& [set, shown] : cases) {
-            dialog.SetDlgItemText(kBoxId, set);
+            afx::backend::WriteText(dialog.GetDlgItemHandle(kBoxId), set);
             EXPECT_EQ(box->text(), shown) << set;
         }
         QTest::keyClick(window, Qt::Key_Escape);

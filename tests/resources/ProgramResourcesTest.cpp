@@ -17,7 +17,7 @@ bool Found(Kind kind, HINSTANCE module, UINT id) {
         case Kind::kDialog:
             return AfxFindDialogTemplate(module, id) != nullptr;
         case Kind::kString:
-            return AfxFindString(module, id) != nullptr;
+            return AfxFindStringResource(module, id) != nullptr;
         case Kind::kIconGroup:
             return AfxFindIconGroup(module, id) != nullptr;
         case Kind::kIconImage:
@@ -74,9 +74,9 @@ TEST(ProgramResources, EveryResourceIsChinesePrc) {
 
 TEST(ProgramResources, TheStringTableHoldsOnlyTheAboutEntry) {
     ASSERT_EQ(g_programResources.strings.size(), 1u);
-    const char* text = AfxFindString(&g_programResources, IDS_ABOUTBOX);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string_view(text), "关于 Orvelin(&A)...");
+    const StringResource* about = AfxFindStringResource(&g_programResources, IDS_ABOUTBOX);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(std::string_view(about->text), "关于 Orvelin(&A)...");
 }
 
 TEST(ProgramResources, VersionRecord) {

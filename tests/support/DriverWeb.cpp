@@ -6,15 +6,13 @@
 // that nothing waits on the page that a test has not queued. A browser gives
 // an event a script makes no default action: what a key would do by itself
 // (Tab moving the focus, Space pressing a button) is done here as the
-// browser does it.
+// browser does it (DriverWebPage.cpp).
 
-#include <emscripten.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,136 +23,7 @@
 #include "platform/web/WebWindow.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
-
-namespace {
-
-// clang-format off
-EM_JS(char*, drive_element_text, (int handle, int what), {
-    const element = OrvelinPage.element(handle);
-    let text = "";
-    if (element) {
-        if (what === 0) {
-            text = element instanceof HTMLInputElement ? element.value : element.textContent;
-        } else if (what === 1) {
-            text = element.getAttribute("aria-label") || "";
-        } else if (what === 2) {
-            text = element.value.substring(element.selectionStart, element.selectionEnd);
-        } else if (what === 3) {
-            const message = element.querySelector(".message");
-            text = message ? message.textContent : "";
-        } else if (what === 4) {
-            text = element.getAttribute("role") || "";
-        } else if (what === 5) {
-            text = [...element.querySelectorAll(".message-buttons button")]
-                .map((button) => button.textContent).join("\n");
-        } else if (what === 6) {
-            text = [...element.querySelectorAll(".static")]
-                .map((item) => item.textContent).filter((t) => t !== "").join("\n");
-        } else if (what === 7) {
-            text = [...element.querySelectorAll(".client img")]
-                .map((image) => image.hasAttribute("src") ? image.dataset.imageWidth || "0" : "0")
-                .join("\n");
-        } else if (what === 8) {
-            text = element.dataset.icon || "0";
-        }
-    }
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
-
-EM_JS(int, drive_element_state, (int handle, int what), {
-    const element = OrvelinPage.element(handle);
-    if (!element) {
-        return 0;
-    }
-    if (what === 0) {  // takes input: enabled and shown
-        return !element.disabled && !element.hidden && element.closest("dialog").open ? 1 : 0;
-    }
-    if (what === 1) {  // the dialog's element holds the focus
-        const focused = document.activeElement;
-        return focused && element.contains(focused) && focused.orvelinId !== undefined
-            ? focused.orvelinId : 0;
-    }
-    if (what === 2) {  // the active window: the topmost open dialog, which holds the focus
-        if (!element.open) {
-            return 0;
-        }
-        const open = [...document.querySelectorAll("dialog")].filter((d) => d.open);
-        const modal = open.filter((d) => d.matches(":modal"));
-        const top = modal.length ? modal[modal.length - 1] : open[open.length - 1];
-        const focused = document.activeElement;
-        return top === element && (!focused || focused === document.body ||
-                                   element.contains(focused)) ? 1 : 0;
-    }
-    if (what === 3) {  // the caption's icon
-        return element.querySelector(".caption-icon") ? 1 : 0;
-    }
-    return 0;
-});
-
-EM_JS(void, drive_set_text, (int handle, const char* text), {
-    const element = OrvelinPage.element(handle);
-    element.value = UTF8ToString(text);
-    element.dispatchEvent(new Event("input", {bubbles: true}));
-});
-
-EM_JS(void, drive_click, (int handle), { OrvelinPage.element(handle).click(); });
-EM_JS(void, drive_focus, (int handle), { OrvelinPage.element(handle).focus(); });
-
-EM_JS(void, drive_close_box, (int handle), {
-    const close = OrvelinPage.element(handle).querySelector(".caption-close");
-    if (close) {
-        close.click();
-    }
-});
-
-EM_JS(void, drive_right_click, (int handle), {
-    const client = OrvelinPage.element(handle).querySelector(".client");
-    const box = client.getBoundingClientRect();
-    client.dispatchEvent(new MouseEvent("contextmenu", {
-        bubbles: true, cancelable: true, button: 2,
-        clientX: box.left + 5, clientY: box.top + 5,
-    }));
-});
-
-// A key on the element that has the focus in the dialog (or the dialog),
-// then what the browser would do by itself with a key nobody took.
-EM_JS(void, drive_press, (int handle, const char* key, const char* code, int alt, int shift), {
-    const dialog = OrvelinPage.element(handle);
-    const focused = document.activeElement;
-    const target = focused && dialog.contains(focused) ? focused : dialog;
-    const init = {key: UTF8ToString(key), code: UTF8ToString(code), altKey: alt !== 0,
-                  shiftKey: shift !== 0, bubbles: true, cancelable: true};
-    const taken = !target.dispatchEvent(new KeyboardEvent("keydown", init));
-    target.dispatchEvent(new KeyboardEvent("keyup", init));
-    if (taken) {
-        return;
-    }
-    if (init.key === "Tab") {
-        const stops = [...dialog.querySelectorAll("button, input")].filter(
-            (c) => c.tabIndex >= 0 && !c.disabled && !c.hidden);
-        if (stops.length > 0) {
-            const at = stops.indexOf(target);
-            const step = init.shiftKey ? stops.length - 1 : 1;
-            stops[at < 0 ? 0 : (at + step) % stops.length].focus();
-        }
-    } else if (init.key === " " && target instanceof HTMLButtonElement) {
-        target.click();
-    }
-});
-
-EM_JS(int, drive_dialog_windows, (), {
-    return document.querySelectorAll("dialog.orvelin-dialog").length;
-});
-
-EM_JS(int, drive_desk_shown, (), { return document.getElementById("desk").hidden ? 0 : 1; });
-
-EM_JS(void, drive_finished, (int status), { globalThis.orvelinTestStatus = status; });
-// clang-format on
-
-}  // namespace
+#include "tests/support/DriverWebPage.h"
 
 namespace drive {
 
@@ -166,12 +35,6 @@ namespace {
 std::vector<Window*>& RunningDialogs() {
     static std::vector<Window*> running;
     return running;
-}
-
-std::string ElementText(int handle, int what) {
-    const std::unique_ptr<char, decltype(&std::free)> text(drive_element_text(handle, what),
-                                                           &std::free);
-    return text ? std::string(text.get()) : std::string();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -186,7 +49,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::string CaptionOf(const Window* window) {
-    return window ? ElementText(window->handle, 1) : std::string();
+    return window ? page::TextOf(window->handle, page::Shown::Name) : std::string();
 }
 
 bool RunGoes(const Window* window) {
@@ -225,12 +88,12 @@ KeyEvent EventOf(Key key) {
 // A key as the user presses it in this window, and what the page makes of it.
 void SendKey(Window* window, Key key) {
     const KeyEvent event = EventOf(key);
-    drive_press(window->handle, event.key, event.code, event.alt ? 1 : 0, event.shift ? 1 : 0);
+    page::Press(window->handle, event.key, event.code, event.alt, event.shift);
     afx::backend::web::DeliverReportedEvents();
 }
 
 void ClickElement(int handle) {
-    drive_click(handle);
+    page::Click(handle);
     afx::backend::web::DeliverReportedEvents();
 }
 
@@ -263,7 +126,7 @@ void Close(Window* box, BoxClosing closing) {
     if (const std::optional<Key> key = queue::KeyOf(closing)) {
         SendKey(box, *key);
     } else if (closing == BoxClosing::CloseBox) {
-        drive_close_box(box->handle);
+        page::ClickCloseBox(box->handle);
         afx::backend::web::DeliverReportedEvents();
     } else if (closing == BoxClosing::Button) {
         CloseWithButton(box);
@@ -271,9 +134,10 @@ void Close(Window* box, BoxClosing closing) {
 }
 
 void AnswerBox(Window* box) {
-    const MessageBoxRecord record{ElementText(box->handle, 3), CaptionOf(box),
-                                  IconOf(ElementText(box->handle, 8)),
-                                  Lines(ElementText(box->handle, 5)), CaptionOf(box->owner)};
+    const MessageBoxRecord record{page::TextOf(box->handle, page::Shown::Message), CaptionOf(box),
+                                  IconOf(page::TextOf(box->handle, page::Shown::BoxIcon)),
+                                  Lines(page::TextOf(box->handle, page::Shown::BoxButtons)),
+                                  CaptionOf(box->owner)};
     const queue::BoxAnswer answer = queue::TakeBoxAnswer(record);
     if (answer.whileShown) {
         answer.whileShown(record);
@@ -303,7 +167,7 @@ void AnswerDialog(Window* dialog) {
 }
 
 void ModalRunStarted(Window* window) {
-    if (ElementText(window->handle, 4) == "alertdialog") {
+    if (page::TextOf(window->handle, page::Shown::Role) == "alertdialog") {
         AnswerBox(window);
     } else {
         AnswerDialog(window);
@@ -350,7 +214,7 @@ Window* ControlOf(int id) {
 }
 
 bool TakesInput(const Window* control) {
-    return drive_element_state(control->handle, 0) != 0;
+    return page::StateOf(control->handle, page::State::TakesInput) != 0;
 }
 
 }  // namespace
@@ -380,18 +244,18 @@ void Type(int id, std::string_view text) {
             ADD_FAILURE() << "typing did not reach the dialog";
             return;
         }
-        drive_set_text(edit->handle, std::string(text).c_str());
+        page::SetValue(edit->handle, std::string(text));
     }
 }
 
 std::string Text(int id) {
     Window* control = ControlOf(id);
-    return control ? ElementText(control->handle, 0) : std::string();
+    return control ? page::TextOf(control->handle, page::Shown::Text) : std::string();
 }
 
 std::string SelectedText(int id) {
     Window* edit = ControlOf(id);
-    return edit ? ElementText(edit->handle, 2) : std::string();
+    return edit ? page::TextOf(edit->handle, page::Shown::Selection) : std::string();
 }
 
 void Click(int id) {
@@ -406,7 +270,7 @@ void Click(int id) {
 
 bool Active() {
     Window* dialog = Dialog();
-    return dialog != nullptr && drive_element_state(dialog->handle, 2) != 0;
+    return dialog != nullptr && page::StateOf(dialog->handle, page::State::Active) != 0;
 }
 
 void Press(Key key) {
@@ -414,7 +278,7 @@ void Press(Key key) {
     if (dialog == nullptr) {
         return;
     }
-    if (drive_element_state(dialog->handle, 2) == 0) {
+    if (page::StateOf(dialog->handle, page::State::Active) == 0) {
         ADD_FAILURE() << "the dialog \"" << CaptionOf(dialog)
                       << "\" is not the active window: the key does not reach it";
         return;
@@ -424,13 +288,13 @@ void Press(Key key) {
 
 void Focus(int id) {
     if (Window* control = ControlOf(id)) {
-        drive_focus(control->handle);
+        page::Focus(control->handle);
     }
 }
 
 int FocusedId() {
     Window* dialog = Dialog();
-    return dialog ? drive_element_state(dialog->handle, 1) : 0;
+    return dialog ? page::StateOf(dialog->handle, page::State::FocusedId) : 0;
 }
 
 bool Running() {
@@ -439,18 +303,20 @@ bool Running() {
 
 std::vector<std::string> StaticTexts() {
     Window* dialog = Dialog();
-    return dialog ? Lines(ElementText(dialog->handle, 6)) : std::vector<std::string>();
+    return dialog ? Lines(page::TextOf(dialog->handle, page::Shown::StaticTexts))
+                  : std::vector<std::string>();
 }
 
 bool HasWindowIcon() {
     Window* dialog = Dialog();
-    return dialog != nullptr && drive_element_state(dialog->handle, 3) != 0;
+    return dialog != nullptr && page::StateOf(dialog->handle, page::State::CaptionIcon) != 0;
 }
 
 std::vector<int> IconControlWidths() {
     std::vector<int> widths;
     if (Window* dialog = Dialog()) {
-        for (const std::string& width : Lines(ElementText(dialog->handle, 7))) {
+        for (const std::string& width :
+             Lines(page::TextOf(dialog->handle, page::Shown::IconWidths))) {
             widths.push_back(std::atoi(width.c_str()));
         }
     }
@@ -472,14 +338,14 @@ void SetClientSize(int, int) {
 
 void CloseBox() {
     if (Window* dialog = Dialog()) {
-        drive_close_box(dialog->handle);
+        page::ClickCloseBox(dialog->handle);
         afx::backend::web::DeliverReportedEvents();
     }
 }
 
 void RightClick() {
     if (Window* dialog = Dialog()) {
-        drive_right_click(dialog->handle);
+        page::RightClickClient(dialog->handle);
         afx::backend::web::DeliverReportedEvents();
     }
 }
@@ -489,13 +355,13 @@ bool NativeSystemMenu() {
 }
 
 int DialogWindows() {
-    return drive_dialog_windows();
+    return page::DialogWindows();
 }
 
 // The page is the session: it shows the desk from the session's start to
 // its end, and then that the program has ended.
 bool SessionOpen() {
-    return drive_desk_shown() != 0;
+    return page::DeskShown();
 }
 
 // The watchdog is the runner's (tests/web/behaviour_test.py): a script in
@@ -505,7 +371,7 @@ int RunAllTests(int argc, char** argv, bool) {
     Reset();
     const int status = RUN_ALL_TESTS();
     std::fflush(stdout);
-    drive_finished(status);
+    page::Finished(status);
     return status;
 }
 

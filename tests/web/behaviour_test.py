@@ -4,9 +4,11 @@ chromium, headless, as CTest's NAME_web:
 
     behaviour_test.py SITE_DIR TEST.js [GoogleTest arguments...]
 
-Serves the binary with the site's page side (page.js, the style, the face)
-and harness.html, prints GoogleTest's output as it comes and exits with its
-status.
+Serves the binary with the site's page side (platform/web/page*.js, the
+style, the face), the tests' access to the page (page-test-access.js) and
+harness.html, prints GoogleTest's output as it comes and exits with its
+status. The harness must load the page's scripts as the site's page does,
+in the same order.
 
 The watchdog: CTest's budget for the test (ORVELIN_TEST_TIMEOUT, five
 minutes unless told), less a tenth, as tests/support/Watchdog.h gives the
@@ -31,8 +33,9 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The site's page carries its page side inline: the harness loads the file.
-PAGE_SIDE = os.path.join(HERE, "..", "..", "platform", "web", "page.js")
+# The site's page carries its page side inline: the harness loads the files.
+WEB = os.path.join(HERE, "..", "..", "platform", "web")
+TEST_ACCESS = "page-test-access.js"
 SITE_FILES = ("orvelin.css", "orvelin-song.woff", "icon-16.png", "icon-32.png")
 
 
@@ -41,12 +44,20 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def page_scripts(page):
+    """The page's own scripts (platform/web/page*.js) that PAGE loads, in order."""
+    with open(page, encoding="utf-8") as f:
+        return re.findall(r'^<script src="(page[^"]*\.js)"></script>$', f.read(), re.M)
+
+
 def served_folder(site, test_js):
     folder = tempfile.mkdtemp(prefix="orvelin-behaviour-")
     for name in SITE_FILES:
         if os.path.exists(os.path.join(site, name)):
             shutil.copy(os.path.join(site, name), folder)
-    shutil.copy(PAGE_SIDE, folder)
+    for name in page_scripts(os.path.join(WEB, "site", "index.html")):
+        shutil.copy(os.path.join(WEB, name), folder)
+    shutil.copy(os.path.join(HERE, TEST_ACCESS), folder)
     shutil.copy(os.path.join(HERE, "harness.html"), folder)
     shutil.copy(test_js, os.path.join(folder, "test.js"))
     shutil.copy(test_js[:-3] + ".wasm", folder)
@@ -65,6 +76,11 @@ def main():
     site, test_js, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
     if not os.path.exists(os.path.join(site, "index.html")):
         print(f"no site in {site}: scripts/build-web.sh builds it")
+        return 1
+    loaded = page_scripts(os.path.join(WEB, "site", "index.html")) + [TEST_ACCESS]
+    if page_scripts(os.path.join(HERE, "harness.html")) != loaded:
+        print(f"harness.html must load {', '.join(loaded)}, in that order, as the site's page "
+              f"loads its scripts")
         return 1
     folder = served_folder(site, test_js)
     server = http.server.ThreadingHTTPServer(

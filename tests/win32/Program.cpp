@@ -35,7 +35,7 @@ std::string AboutCaption() {
 }
 
 std::string AboutEntryText() {
-    return AfxFindString(&g_programResources, IDS_ABOUTBOX);
+    return AfxFindStringResource(&g_programResources, IDS_ABOUTBOX)->text;
 }
 
 std::string HelpText() {

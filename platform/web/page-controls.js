@@ -1,0 +1,181 @@
+// The controls' elements: buttons, edit boxes, static texts and icons, their
+// texts, focus, names and images.
+"use strict";
+
+const OrvelinControls = (() => {
+    const {kClicked, post} = OrvelinEvents;
+    const {elements, keep} = OrvelinElements;
+    // The numbers of WebPage.h's ControlKind.
+    const kButton = 0, kEdit = 1, kStatic = 2, kIcon = 3;
+
+    // A text pasted or dropped into an edit box goes in cut at its first
+    // line break, by the platform's own rule (the program's export).
+    function firstLine(text) {
+        const size = lengthBytesUTF8(text) + 1;
+        const copy = _malloc(size);
+        stringToUTF8(text, copy, size);
+        const length = Module._orvelin_first_line_length(copy, size - 1);
+        const line = UTF8ToString(copy, length);
+        _free(copy);
+        return line;
+    }
+
+    function insertCut(edit, event, transfer) {
+        if (!transfer) {
+            return;
+        }
+        event.preventDefault();
+        const text = firstLine(transfer.getData("text/plain"));
+        edit.focus();
+        document.execCommand("insertText", false, text);
+    }
+
+    function createControl(dialogHandle, kind, id, text, x, y, width, height, flags) {
+        const dialog = elements.get(dialogHandle);
+        let control;
+        if (kind === kButton) {
+            control = document.createElement("button");
+            control.type = "button";
+            control.textContent = text;
+            if (flags & 8) {
+                control.classList.add("default");
+            }
+            control.addEventListener("click", () => post(dialog, kClicked, id));
+        } else if (kind === kEdit) {
+            control = document.createElement("input");
+            control.type = "text";
+            control.value = text;
+            control.spellcheck = false;
+            control.autocomplete = "off";
+            control.addEventListener("paste", (event) => insertCut(control, event,
+                                                                   event.clipboardData));
+            control.addEventListener("drop", (event) => insertCut(control, event,
+                                                                  event.dataTransfer));
+        } else if (kind === kIcon) {
+            control = document.createElement("img");
+            control.alt = "";
+        } else {
+            control = document.createElement("div");
+            control.className = "static";
+            control.textContent = text;
+        }
+        control.orvelinId = id;
+        control.dataset.id = id;
+        control.style.left = `${x}px`;
+        control.style.top = `${y}px`;
+        control.style.width = `${width}px`;
+        control.style.height = `${height}px`;
+        if (kind === kButton || kind === kEdit) {
+            control.tabIndex = (flags & 1) ? 0 : -1;
+            control.disabled = !(flags & 4);
+        }
+        control.hidden = !(flags & 2);
+        dialog.orvelinClient.append(control);
+        return keep(control);
+    }
+
+    function elementText(handle) {
+        const element = elements.get(handle);
+        if (!element) {
+            return "";
+        }
+        if (element instanceof HTMLInputElement) {
+            return element.value;
+        }
+        if (element instanceof HTMLDialogElement) {
+            return element.querySelector(".caption-text").textContent;
+        }
+        return element.textContent;
+    }
+
+    function setElementText(handle, text) {
+        const element = elements.get(handle);
+        if (!element) {
+            return;
+        }
+        if (element instanceof HTMLInputElement) {
+            // The box shows its text from the start. A box not shown yet
+            // shows it so anyway, and asking would lay out the page.
+            element.value = text;
+            if (element.closest("dialog").open) {
+                element.setSelectionRange(0, 0);
+                element.scrollLeft = 0;
+            }
+        } else if (element instanceof HTMLDialogElement) {
+            element.querySelector(".caption-text").textContent = text;
+            element.setAttribute("aria-label", text);
+        } else if (!(element instanceof HTMLImageElement)) {
+            element.textContent = text;
+        }
+    }
+
+    // A control of a dialog not shown yet cannot take the focus: it is
+    // given it when the dialog is shown.
+    function focusElement(handle) {
+        const element = elements.get(handle);
+        const dialog = element && element.closest("dialog");
+        if (!dialog) {
+            return;
+        }
+        if (dialog.open) {
+            element.focus();
+        }
+        dialog.orvelinFocus = element;
+    }
+
+    function focusedElement(dialogHandle) {
+        const dialog = elements.get(dialogHandle);
+        if (!dialog) {
+            return 0;
+        }
+        const focused = dialog.open ? document.activeElement : dialog.orvelinFocus;
+        return focused && dialog.contains(focused) && focused.orvelinHandle
+            ? focused.orvelinHandle : 0;
+    }
+
+    function selectElementText(handle) {
+        const element = elements.get(handle);
+        if (element instanceof HTMLInputElement) {
+            element.select();
+        }
+    }
+
+    function nameElement(handle, name) {
+        const element = elements.get(handle);
+        if (element) {
+            element.setAttribute("aria-label", name);
+        }
+    }
+
+    // 0xAARRGGBB pixels, top row first; none leaves the control empty.
+    function setElementImage(handle, pixels, width, height) {
+        const image = elements.get(handle);
+        if (!(image instanceof HTMLImageElement)) {
+            return;
+        }
+        if (width === 0 || height === 0) {
+            image.removeAttribute("src");
+            delete image.dataset.imageWidth;
+            return;
+        }
+        image.dataset.imageWidth = width;
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext("2d");
+        const data = context.createImageData(width, height);
+        pixels.forEach((pixel, i) => {
+            data.data[4 * i] = (pixel >>> 16) & 0xff;
+            data.data[4 * i + 1] = (pixel >>> 8) & 0xff;
+            data.data[4 * i + 2] = pixel & 0xff;
+            data.data[4 * i + 3] = pixel >>> 24;
+        });
+        context.putImageData(data, 0, 0);
+        image.src = canvas.toDataURL();
+    }
+
+    return {
+        createControl, elementText, setElementText, focusElement, focusedElement,
+        selectElementText, nameElement, setElementImage,
+    };
+})();

@@ -1,0 +1,89 @@
+// Popup menus, drawn by the page.
+"use strict";
+
+const OrvelinMenu = (() => {
+    // A popup menu over everything else, until an entry is chosen (its
+    // identifier) or it is left (0): by Escape, a click elsewhere or Tab.
+    function showMenu(records, x, y) {
+        return new Promise((resolve) => {
+            const layer = document.createElement("dialog");
+            layer.className = "menu-layer";
+            const menu = document.createElement("div");
+            menu.className = "menu";
+            menu.setAttribute("role", "menu");
+            menu.style.left = `${x - window.scrollX}px`;
+            menu.style.top = `${y - window.scrollY}px`;
+            const items = [];
+            const done = (id) => {
+                layer.close();
+                layer.remove();
+                resolve(id);
+            };
+            for (const record of records.split("\x1e")) {
+                if (record === "") {
+                    continue;
+                }
+                const [id, text] = record.split("\x1f");
+                if (id === "0") {
+                    const line = document.createElement("div");
+                    line.className = "separator";
+                    line.setAttribute("role", "separator");
+                    menu.append(line);
+                    continue;
+                }
+                const [label, shortcut] = text.split("\t");
+                const item = document.createElement("div");
+                item.setAttribute("role", "menuitem");
+                item.tabIndex = -1;
+                item.dataset.command = id;
+                const name = document.createElement("span");
+                name.textContent = label.replace(/&(.)/g, "$1");
+                item.append(name);
+                if (shortcut) {
+                    const keys = document.createElement("span");
+                    keys.className = "shortcut";
+                    keys.textContent = shortcut;
+                    item.append(keys);
+                }
+                item.addEventListener("click", () => done(Number(id)));
+                item.addEventListener("mousemove", () => item.focus());
+                items.push(item);
+                menu.append(item);
+            }
+            layer.addEventListener("cancel", (event) => {
+                event.preventDefault();
+                done(0);
+            });
+            layer.addEventListener("mousedown", (event) => {
+                if (!menu.contains(event.target)) {
+                    event.preventDefault();
+                    done(0);
+                }
+            });
+            layer.addEventListener("contextmenu", (event) => event.preventDefault());
+            layer.addEventListener("keydown", (event) => {
+                const at = items.indexOf(document.activeElement);
+                if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+                    event.preventDefault();
+                    const step = event.key === "ArrowDown" ? 1 : items.length - 1;
+                    items[(at + step + items.length) % items.length].focus();
+                } else if (event.key === "Enter" && at >= 0) {
+                    event.preventDefault();
+                    done(Number(items[at].dataset.command));
+                } else if (event.key === "Escape" || event.key === "Tab" ||
+                           (event.altKey && event.code === "Space")) {
+                    event.preventDefault();
+                    done(0);
+                }
+            });
+            layer.append(menu);
+            document.body.append(layer);
+            layer.showModal();
+            if (items.length > 0) {
+                items[0].focus();
+            }
+        });
+    }
+
+    return {showMenu};
+})();
