@@ -59,11 +59,16 @@ wine_write_registry() {
 }
 
 # The prefix. The registry reaches the prefix's files only when the server
-# exits, hence each wineserver -w.
+# exits, hence each wineserver -k: once the last program has ended, the
+# server keeps its own processes (services, explorer) two seconds more and
+# would end only then, where -k ends them at once and writes the registry
+# all the same.
 wine_prepare_prefix() {
     wineboot -i
+    wineserver -k
     wineserver -w
     wine_write_registry "$1"
+    wineserver -k
     wineserver -w
     # Debian's Wine does not load its own fonts from where it installs them.
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -353,8 +353,8 @@ TEST(MainDialogWindow, EditBoxTakesALongTextAndKeepsTheCursorInSight) {
         const auto cursorRect = [edit] {
             return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         };
-        const bool inSight =
-            QTest::qWaitFor([&] { return edit->rect().contains(cursorRect().center()); }, 5000);
+        const bool inSight = guitest::WaitUntil(
+            "the cursor in sight", [&] { return edit->rect().contains(cursorRect().center()); });
         const QRect cursor = cursorRect();
         EXPECT_TRUE(inSight) << cursor.x() << "," << cursor.y() << " in a box " << edit->width()
                              << " wide";

@@ -45,12 +45,10 @@ void ExpectItStaysNormal(QWidget* window) {
     };
     for (const auto& request : requests) {
         request();
-        const bool back = QTest::qWaitFor(
-            [&] {
-                return !(handle->windowStates() & kLarge) && window->size() == size &&
-                       window->minimumSize() == size && window->maximumSize() == size;
-            },
-            30000);
+        const bool back = guitest::WaitUntil("the window back in its normal state", [&] {
+            return !(handle->windowStates() & kLarge) && window->size() == size &&
+                   window->minimumSize() == size && window->maximumSize() == size;
+        });
         EXPECT_TRUE(back) << "states " << int(handle->windowStates()) << ", " << window->width()
                           << " × " << window->height();
         // A frame drawn now must be one the window system takes.

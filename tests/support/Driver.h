@@ -93,7 +93,9 @@ std::string Caption();
 std::string OwnerCaption();
 
 // The running dialog is the active window, the one that takes the keys.
-bool Active();
+// Where activation comes in the window system's own time (Qt) it is waited
+// for, and a wait that runs out fails the test.
+[[nodiscard]] bool Active();
 
 // Types into an edit box: its text becomes this.
 void Type(int id, std::string_view text);

@@ -278,10 +278,11 @@ QMessageBox* Box() {
 
 void OnDialog(const QString& caption, std::function<void(QWidget* window)> step) {
     drive::OnDialog(Utf8(caption), [step = std::move(step)] {
-        if (QWidget* window = Window()) {
-            // As a user, who acts once the window has come up; a step that
-            // needs it active checks that itself.
-            guitest::WaitUntilActive(window);
+        // As a user, who acts once the window system shows the window. Not
+        // once it is active: a compositor without a keyboard activates no
+        // window, and a step that needs the keyboard waits for that itself.
+        // Without the step the driver ends the run, and the test fails.
+        if (QWidget* window = Window(); window != nullptr && guitest::WaitUntilShown(window)) {
             step(window);
         }
     });
@@ -302,7 +303,8 @@ void OnEveryDialog(const QString& caption, std::function<void(QWidget* window)> 
 void OnMessageBox(std::function<void(QMessageBox* box)> step) {
     AnswerNextMessageBox(
         [step = std::move(step)](const MessageBoxRecord&) {
-            if (QMessageBox* box = Box()) {
+            // Once the window system shows it, as OnDialog's steps.
+            if (QMessageBox* box = Box(); box != nullptr && guitest::WaitUntilShown(box)) {
                 step(box);
             }
         },

@@ -21,12 +21,14 @@ QWidget* Window();
 QMessageBox* Box();
 
 // OnDialog and OnEveryDialog, with a step that gets the dialog's widget.
-// OnDialog's step runs once the window is active (or after the wait for
-// that has run out); OnEveryDialog's at once.
+// OnDialog's step runs once the window system shows the window (a step that
+// needs it active waits for that: guitest::WaitUntilActive); OnEveryDialog's
+// at once.
 void OnDialog(const QString& caption, std::function<void(QWidget* window)> step);
 void OnEveryDialog(const QString& caption, std::function<void(QWidget* window)> step);
-// The next message box is the step's to see and to close; still open after
-// it, it is closed with its button, and the test fails.
+// The next message box is the step's to see, once the window system shows
+// it, and to close; still open after it, it is closed with its button, and
+// the test fails.
 void OnMessageBox(std::function<void(QMessageBox* box)> step);
 
 }  // namespace drive::qt

@@ -1,6 +1,6 @@
 // The watchdog takes the budget CTest has for the test, and ends a test that
 // hangs, naming it. The hanging test is disabled in the suite's own run;
-// tests/support/CMakeLists.txt runs it alone, with a budget of seconds.
+// tests/support/CMakeLists.txt runs it alone, with a budget of a second.
 
 #include "tests/support/Watchdog.h"
 

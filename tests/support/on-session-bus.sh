@@ -33,6 +33,20 @@ command -v dbus-daemon >/dev/null ||
 desktop=${ORVELIN_DESKTOP:-0}
 input_method=${ORVELIN_DESKTOP_INPUT_METHOD:-fcitx5}
 
+# Whether a process of the group is still running. One that has ended is
+# left out: the services' parent is init by then, which may take a second or
+# two to reap them, and kill -0 -- -GROUP would wait for that as well.
+group_running() {
+    local stat line fields
+    for stat in /proc/[0-9]*/stat; do
+        { read -r line <"$stat"; } 2>/dev/null || continue
+        # After the command's name (which may hold blanks): state, parent, group.
+        read -ra fields <<<"${line##*) }"
+        [[ "${fields[2]}" == "$1" && "${fields[0]}" != Z ]] && return 0
+    done
+    return 1
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvelin-bus.XXXXXX")
 bus_pid=
 input_method_pid=
@@ -48,9 +62,9 @@ cleanup() {
         # share.
         kill -TERM -- "-$bus_pid" 2>/dev/null || true
         wait "$bus_pid" 2>/dev/null || true
-        for _ in {1..50}; do
-            kill -0 -- "-$bus_pid" 2>/dev/null || break
-            sleep 0.1
+        for _ in {1..250}; do
+            group_running "$bus_pid" || break
+            sleep 0.02
         done
         kill -KILL -- "-$bus_pid" 2>/dev/null || true
     fi
