@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/win32/Win32Access.h"
 #include "platform/win32/Win32Icon.h"
 #include "platform/win32/Win32Utf16.h"
-#include "platform/win32/Win32Access.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/Driver.h"
 #include "tests/support/DriverQueue.h"
