@@ -2,21 +2,123 @@
 # Builds Orvelin from scratch and runs every test: the test suite of the
 # normal build, then each check under scripts/checks/ (other builds and
 # other surroundings of the same code: Clang, other processors, a desktop
-# session (bus, accessibility bus, input method), fuzzers, other
-# Chinese fonts, the installed package, sanitizers, Wayland, the browser, and Windows
-# under Wine).
+# session (bus, accessibility bus, input method), fuzzers, other Chinese
+# fonts, the installed package, sanitizers, the style of the sources,
+# Wayland, the browser, and Windows under Wine).
 # From scratch means a fresh configure of build/ and a clean build of it, so
 # that nothing a previous build left (a cached option, a stale object or
-# generated file) can make the tests pass; scripts/run.sh builds
-# incrementally.
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh" --from-scratch
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+# generated file) can make the tests pass; each check makes its own builds
+# afresh too (and those that two checks share, once: fresh_build in
+# scripts/lib/common.sh). scripts/run.sh builds incrementally.
+#
+# First every check's packages are installed, all at once. Then the checks
+# run side by side, ORVELIN_CHECKS_AT_ONCE at a time (half the processors by
+# default: one at a time on two), the longest first; those that use build/
+# start once it is built. Each writes to a log of its own under
+# build-logs/, shown whole if it fails; at the end, each check's time.
+# scripts/quick-test.sh is the quick loop of every day.
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
+logs="$root/build-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+# The jobs, the longest first. A job is steps run one after another: "build"
+# builds build/ from scratch; "suite" runs its tests; any other step is the
+# check of that name. desktop and other-fonts run build/'s suite again, and
+# so after it, not beside it. Checks named nowhere here run as jobs of
+# their own, last.
+jobs_in_order=(windows build sanitizers fuzz web "suite desktop other-fonts" wayland cross clang
+    package style)
+# Jobs that start only once the build job has passed.
+declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
 for check in "$root"/scripts/checks/*.sh; do
-    [[ -e "$check" ]] || continue
-    echo "== $(basename "$check" .sh)"
-    bash "$check" "$root"
+    name=$(basename "$check" .sh)
+    [[ " ${jobs_in_order[*]} " == *" $name "* ]] || jobs_in_order+=("$name")
 done
+
+echo "-- test: the packages every check needs"
+list="$logs/packages"
+: >"$list"
+for check in "$root"/scripts/checks/*.sh; do
+    ORVELIN_DEPS_LIST=$list bash "$check"
+done
+mapfile -t packages < <(sort -u "$list")
+need "${packages[@]}"
+
+at_once=${ORVELIN_CHECKS_AT_ONCE:-$((($(nproc) + 1) / 2))}
+((at_once >= 1)) || at_once=1
+# Side by side, each build and test run gets half the processors.
+if ((at_once > 1)); then
+    export ORVELIN_JOBS=${ORVELIN_JOBS:-$((($(nproc) + 1) / 2))}
+fi
+
+run_step() {
+    case $1 in
+        build) "$root/scripts/build.sh" --from-scratch ;;
+        suite) ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" ;;
+        *) bash "$root/scripts/checks/$1.sh" ;;
+    esac
+}
+# run_job JOB: its steps in order, each step's time in the log's last lines.
+run_job() {
+    local step step_started
+    for step in $1; do
+        step_started=$SECONDS
+        echo "== $step: started"
+        run_step "$step" || { echo "== $step: FAILED ($((SECONDS - step_started)) s)"; return 1; }
+        echo "== $step: took $((SECONDS - step_started)) s"
+    done
+}
+
+declare -A job_of_pid started_at
+pending=("${jobs_in_order[@]}")
+running=0
+failed=()
+build_state=pending
+log_of() { echo "$logs/${1%% *}.log"; }
+
+while ((${#pending[@]} + running > 0)); do
+    waiting=()
+    for job in "${pending[@]}"; do
+        if [[ -n "${after_build[$job]:-}" && "$build_state" == failed ]]; then
+            echo "== $job: not run (the build failed)"
+            failed+=("$job")
+        elif ((running < at_once)) && [[ -z "${after_build[$job]:-}" || "$build_state" == passed ]]; then
+            echo "-- test: $job"
+            run_job "$job" >"$(log_of "$job")" 2>&1 </dev/null &
+            job_of_pid[$!]=$job
+            started_at[$job]=$SECONDS
+            running=$((running + 1))
+        else
+            waiting+=("$job")
+        fi
+    done
+    pending=("${waiting[@]}")
+    ((running > 0)) || continue
+    status=0
+    wait -n -p pid || status=$?
+    job=${job_of_pid[$pid]}
+    running=$((running - 1))
+    log=$(log_of "$job")
+    if ((status == 0)); then
+        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -v ': started$' || true
+        [[ "$job" != build ]] || build_state=passed
+    else
+        echo "== $job: FAILED after $((SECONDS - started_at[$job])) s; its log ($log):"
+        cat "$log"
+        failed+=("$job")
+        [[ "$job" != build ]] || build_state=failed
+    fi
+done
+
+echo "== each step's time, $at_once at a time ($((SECONDS - started)) s in all):"
+for job in "${jobs_in_order[@]}"; do
+    sed -n -e 's/^== \([^ ]*\): took \([0-9]*\) s$/   \1: \2 s/p' \
+        -e 's/^== \([^ ]*\): FAILED (\([0-9]*\) s)$/   \1: \2 s, FAILED/p' "$(log_of "$job")"
+done
+passed_steps=$(cat "$logs"/*.log | grep -c '^== [^ ]*: took [0-9]* s$' || true)
+echo "checks: $passed_steps passed, ${#failed[@]} failed"
+((${#failed[@]} == 0)) || { echo "FAILED: ${failed[*]}"; exit 1; }
 echo "All tests and checks passed."
