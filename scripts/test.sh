@@ -12,8 +12,8 @@
 # scripts/lib/common.sh). scripts/run.sh builds incrementally.
 #
 # First every check's packages are installed, all at once. Then the checks
-# run side by side, ORVELIN_CHECKS_AT_ONCE at a time (half the processors by
-# default: one at a time on two), the longest first; those that use build/
+# run side by side, ORVELIN_CHECKS_AT_ONCE at a time (half the processors'
+# number by default, and two on two), the longest first; those that use build/
 # start once it is built. Each writes to a log of its own under
 # build-logs/, shown whole if it fails; at the end, each check's time.
 # scripts/quick-test.sh is the quick loop of every day.
@@ -24,12 +24,12 @@ logs="$root/build-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# The jobs, the longest first. A job is steps run one after another: "build"
+# The jobs, the longest first, but build first: two more wait for it. A job is steps run one after another: "build"
 # builds build/ from scratch; "suite" runs its tests; any other step is the
 # check of that name. desktop and other-fonts run build/'s suite again, and
 # so after it, not beside it. Checks named nowhere here run as jobs of
 # their own, last.
-jobs_in_order=(windows build sanitizers fuzz web "suite desktop other-fonts" wayland cross clang
+jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop other-fonts" wayland
     package style)
 # Jobs that start only once the build job has passed.
 declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
@@ -47,12 +47,14 @@ done
 mapfile -t packages < <(sort -u "$list")
 need "${packages[@]}"
 
+# Half the processors' number of checks at once, but two on two processors:
+# there one check's waits (for Wine, a browser, a single-threaded step) are
+# the other's time. Each build or test run then gets half the processors
+# (at least two).
 at_once=${ORVELIN_CHECKS_AT_ONCE:-$((($(nproc) + 1) / 2))}
-((at_once >= 1)) || at_once=1
-# Side by side, each build and test run gets half the processors.
-if ((at_once > 1)); then
-    export ORVELIN_JOBS=${ORVELIN_JOBS:-$((($(nproc) + 1) / 2))}
-fi
+((at_once >= 2)) || at_once=2
+half=$((($(nproc) + 1) / 2))
+export ORVELIN_JOBS=${ORVELIN_JOBS:-$((half >= 2 ? half : 2))}
 
 run_step() {
     case $1 in
