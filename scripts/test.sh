@@ -105,7 +105,7 @@ while ((${#pending[@]} + running > 0)); do
     running=$((running - 1))
     log=$(log_of "$job")
     if ((status == 0)); then
-        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -v ': started$' || true
+        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -vE ': (started|took [0-9]+ s)$' || true
         [[ "$job" != build ]] || build_state=passed
     else
         echo "== $job: FAILED after $((SECONDS - started_at[$job])) s; its log ($log):"
@@ -117,6 +117,7 @@ done
 
 echo "== each step's time, $at_once at a time ($((SECONDS - started)) s in all):"
 for job in "${jobs_in_order[@]}"; do
+    [[ -f "$(log_of "$job")" ]] || { echo "   $job: not run"; continue; }
     sed -n -e 's/^== \([^ ]*\): took \([0-9]*\) s$/   \1: \2 s/p' \
         -e 's/^== \([^ ]*\): FAILED (\([0-9]*\) s)$/   \1: \2 s, FAILED/p' "$(log_of "$job")"
 done
