@@ -63,13 +63,15 @@ run_step() {
         *) bash "$root/scripts/checks/$1.sh" ;;
     esac
 }
-# run_job JOB: its steps in order, each step's time in the log's last lines.
+# run_job JOB: its steps in order, each step's time in its log, and the
+# processor time it took.
 run_job() {
-    local step step_started
+    local step step_started TIMEFORMAT
     for step in $1; do
         step_started=$SECONDS
         echo "== $step: started"
-        run_step "$step" || { echo "== $step: FAILED ($((SECONDS - step_started)) s)"; return 1; }
+        TIMEFORMAT="== $step: processor time %0U s user, %0S s system"
+        { time run_step "$step"; } 2>&1 || { echo "== $step: FAILED ($((SECONDS - step_started)) s)"; return 1; }
         echo "== $step: took $((SECONDS - step_started)) s"
     done
 }
@@ -105,7 +107,7 @@ while ((${#pending[@]} + running > 0)); do
     running=$((running - 1))
     log=$(log_of "$job")
     if ((status == 0)); then
-        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -vE ': (started|took [0-9]+ s)$' || true
+        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -vE ': (started|took [0-9]+ s|processor time .*)$' || true
         [[ "$job" != build ]] || build_state=passed
     else
         echo "== $job: FAILED after $((SECONDS - started_at[$job])) s; its log ($log):"
@@ -117,9 +119,13 @@ done
 
 echo "== each step's time, $at_once at a time ($((SECONDS - started)) s in all):"
 for job in "${jobs_in_order[@]}"; do
-    [[ -f "$(log_of "$job")" ]] || { echo "   $job: not run"; continue; }
-    sed -n -e 's/^== \([^ ]*\): took \([0-9]*\) s$/   \1: \2 s/p' \
-        -e 's/^== \([^ ]*\): FAILED (\([0-9]*\) s)$/   \1: \2 s, FAILED/p' "$(log_of "$job")"
+    log=$(log_of "$job")
+    [[ -f "$log" ]] || { echo "   $job: not run"; continue; }
+    for step in $job; do
+        took=$(sed -n "s/^== $step: took \([0-9]*\) s$/\1 s/p; s/^== $step: FAILED (\([0-9]*\) s)$/\1 s, FAILED/p" "$log")
+        processor=$(sed -n "s/^== $step: processor time \([0-9]*\) s user, \([0-9]*\) s system$/\1 + \2/p" "$log")
+        echo "   $step: ${took:-not run}${processor:+ (processor $processor s)}"
+    done
 done
 passed_steps=$(cat "$logs"/*.log | grep -c '^== [^ ]*: took [0-9]* s$' || true)
 echo "checks: $passed_steps passed, ${#failed[@]} failed"
