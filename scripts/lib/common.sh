@@ -49,8 +49,8 @@ fail() {
 passed() { echo "== $check: passed${1:+, $1} ($((SECONDS - started)) s)"; }
 
 # at_exit COMMAND...: run when the script ends, however it ends, the last
-# registered first; they may read the script's exit_status. An interrupt or a TERM ends the script with the status
-# a shell gives for them.
+# registered first; they may read the script's exit_status. An interrupt or
+# a TERM ends the script with the status a shell gives for them.
 exit_commands=()
 at_exit() { exit_commands+=("$(printf '%q ' "$@")"); }
 run_exit_commands() {
