@@ -51,9 +51,8 @@ need "${packages[@]}"
 # there one check's waits (for Wine, a browser, a single-threaded step) are
 # the other's time. Each build or test run then gets half the processors
 # (at least two).
-at_once=${ORVELIN_CHECKS_AT_ONCE:-$((($(nproc) + 1) / 2))}
-((at_once >= 2)) || at_once=2
 half=$((($(nproc) + 1) / 2))
+at_once=${ORVELIN_CHECKS_AT_ONCE:-$((half >= 2 ? half : 2))}
 export ORVELIN_JOBS=${ORVELIN_JOBS:-$((half >= 2 ? half : 2))}
 
 run_step() {
