@@ -16,6 +16,10 @@
 # number by default, and two on two), the longest first; those that use build/
 # start once it is built. Each writes to a log of its own under
 # build-logs/, shown whole if it fails; at the end, each check's time.
+# package.sh installs the package system-wide while others run: none of
+# them uses the installed program or what it installs (each runs the
+# programs of its own builds by their paths), and none runs apt meanwhile,
+# since every package was installed before; its own apt waits for the lock.
 # scripts/quick-test.sh is the quick loop of every day.
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
