@@ -110,7 +110,11 @@ while ((${#pending[@]} + running > 0)); do
     running=$((running - 1))
     log=$(log_of "$job")
     if ((status == 0)); then
-        grep -E '^== |^[0-9]+% tests passed' "$log" | grep -vE ': (started|took [0-9]+ s|processor time .*)$' || true
+        # The checks' closing lines; for build and suite, which have none,
+        # their time.
+        awk '/^== [a-z-]+: (started|processor time)/ { next }
+             /^== [a-z-]+: took/ && $2 != "build:" && $2 != "suite:" { next }
+             /^== |^[0-9]+% tests passed/' "$log"
         [[ "$job" != build ]] || build_state=passed
     else
         echo "== $job: FAILED after $((SECONDS - started_at[$job])) s; its log ($log):"
