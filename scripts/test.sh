@@ -13,8 +13,9 @@
 #
 # First every check's packages are installed, all at once. Then the checks
 # run side by side, ORVELIN_CHECKS_AT_ONCE at a time (half the processors'
-# number by default, and two on two), the longest first; those that use build/
-# start once it is built. Each writes to a log of its own under
+# number by default, and two on two, where Windows and Wayland then run
+# last, each alone), the longest first; those that use build/ start once it
+# is built. Each writes to a log of its own under
 # build-logs/, shown whole if it fails; at the end, each check's time.
 # package.sh installs the package system-wide while others run: none of
 # them uses the installed program or what it installs (each runs the
@@ -37,6 +38,12 @@ jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop othe
     package style)
 # Jobs that start only once the build job has passed.
 declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
+# On a machine of fewer than four processors these run last, each alone:
+# there the GUI tests of Wine and of Wayland have failed beside a build.
+declare -A alone=()
+if (($(nproc) < 4)); then
+    alone=([windows]=1 [wayland]=1)
+fi
 for check in "$root"/scripts/checks/*.sh; do
     name=$(basename "$check" .sh)
     [[ " ${jobs_in_order[*]} " == *" $name "* ]] || jobs_in_order+=("$name")
@@ -80,6 +87,7 @@ run_job() {
 }
 
 declare -A job_of_pid started_at
+alone_running=0
 pending=("${jobs_in_order[@]}")
 running=0
 failed=()
@@ -92,12 +100,15 @@ while ((${#pending[@]} + running > 0)); do
         if [[ -n "${after_build[$job]:-}" && "$build_state" == failed ]]; then
             echo "== $job: not run (the build failed)"
             failed+=("$job")
-        elif ((running < at_once)) && [[ -z "${after_build[$job]:-}" || "$build_state" == passed ]]; then
+        elif ((running < at_once && !alone_running)) &&
+            [[ -z "${after_build[$job]:-}" || "$build_state" == passed ]] &&
+            [[ -z "${alone[$job]:-}" || "$running" == 0 ]]; then
             echo "-- test: $job"
             run_job "$job" >"$(log_of "$job")" 2>&1 </dev/null &
             job_of_pid[$!]=$job
             started_at[$job]=$SECONDS
             running=$((running + 1))
+            [[ -z "${alone[$job]:-}" ]] || alone_running=1
         else
             waiting+=("$job")
         fi
@@ -108,6 +119,7 @@ while ((${#pending[@]} + running > 0)); do
     wait -n -p pid || status=$?
     job=${job_of_pid[$pid]}
     running=$((running - 1))
+    alone_running=0
     log=$(log_of "$job")
     if ((status == 0)); then
         # The checks' closing lines; for build and suite, which have none,
