@@ -90,7 +90,7 @@ check_copyright() {
             lintian --fail-on error,warning,info,pedantic --tags "$copyright_tags" \
                 "$source/../${package}_$version.dsc"
     } >"$work/copyright.log" 2>&1; then
-        grep -v "running with root privileges" "$work/copyright.log" >&2
+        grep -vE "running with root privileges|^dpkg-source: (info|warning): " "$work/copyright.log" >&2
         return 1
     fi
 }
