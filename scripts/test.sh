@@ -29,11 +29,11 @@ logs="$root/build-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# The jobs, the longest first, but build first: two more wait for it. A job is steps run one after another: "build"
-# builds build/ from scratch; "suite" runs its tests; any other step is the
-# check of that name. desktop and other-fonts run build/'s suite again, and
-# so after it, not beside it. Checks named nowhere here run as jobs of
-# their own, last.
+# The jobs, the longest first, but build first: two more wait for it. A job
+# is steps run one after another: "build" builds build/ from scratch;
+# "suite" runs its tests; any other step is the check of that name. desktop
+# and other-fonts run build/'s suite again, and so after it, not beside it.
+# Checks named nowhere here run as jobs of their own, last.
 jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop other-fonts" wayland
     package style)
 # Jobs that start only once the build job has passed.
