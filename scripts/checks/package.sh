@@ -159,6 +159,10 @@ grep -v "running with root privileges" "$work/lintian.log" || true
 echo "lintian: no error and no warning"
 
 step "installing it with apt"
+# The package is the machine's: a run of this check from another checkout
+# waits until this one has removed it again (the lock is let go at the end).
+exec 8>"${TMPDIR:-/tmp}/orvelin-package.lock"
+flock 8
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     echo "note: $package was installed already; it is replaced, and removed at the end"
 fi
