@@ -39,7 +39,10 @@ jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop othe
 # Jobs that start only once the build job has passed.
 declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
 # On a machine of fewer than four processors these run last, each alone:
-# there the GUI tests of Wine and of Wayland have failed beside a build.
+# there a Win32 behaviour table under Wine and Wayland's window-state tests
+# have failed beside a build. Measured on two busy processors: one check at
+# a time 20.0 min, two at once 17.3 min (with those failures), two at once
+# with these two alone at the end 18.2 min.
 declare -A alone=()
 if (($(nproc) < 4)); then
     alone=([windows]=1 [wayland]=1)
