@@ -45,8 +45,13 @@ declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
 # with these two alone at the end 18.2 min.
 declare -A alone=()
 if (($(nproc) < 4)); then
-    alone=([windows]=1 [wayland]=1)
+    alone=([windows]=1 [wayland]=1 [fuzz]=1)
 fi
+# The fuzzers run for a set time, and find in it what their share of the
+# processors lets them: the other jobs run at a lower priority (nice 10),
+# so that the two fuzzers run as many inputs as they would alone (and on a
+# small machine fuzz runs alone).
+lower_priority() { [[ "$1" == fuzz ]] || renice -n 10 -p "$BASHPID" >/dev/null; }
 for check in "$root"/scripts/checks/*.sh; do
     name=$(basename "$check" .sh)
     [[ " ${jobs_in_order[*]} " == *" $name "* ]] || jobs_in_order+=("$name")
@@ -107,7 +112,7 @@ while ((${#pending[@]} + running > 0)); do
             [[ -z "${after_build[$job]:-}" || "$build_state" == passed ]] &&
             [[ -z "${alone[$job]:-}" || "$running" == 0 ]]; then
             echo "-- test: $job"
-            run_job "$job" >"$(log_of "$job")" 2>&1 </dev/null &
+            { lower_priority "$job" && run_job "$job"; } >"$(log_of "$job")" 2>&1 </dev/null &
             job_of_pid[$!]=$job
             started_at[$job]=$SECONDS
             running=$((running + 1))
