@@ -23,7 +23,7 @@ done
 "$root/scripts/build-web.sh" >/dev/null
 dir="$root/build-web"
 bench="$dir/bench-site"
-cmake --build "$dir/host" --parallel "$(nproc)" --target dialog_template_rects >/dev/null
+cmake --build "$root/build-release" --parallel "$(nproc)" --target dialog_template_rects >/dev/null
 rm -rf "$bench"
 cp -r "$dir/site" "$bench"
 rm "$bench/service-worker.js"
@@ -31,6 +31,6 @@ rm "$bench/service-worker.js"
 # only a program that waits needs.
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Oz -sENVIRONMENT=web -sFILESYSTEM=0 \
     -sMALLOC=emmalloc "$root/bench/web/EmptyModule.cpp" -o "$bench/empty.js"
-"$dir/host/tools/dialog_template_rects" >"$dir/templates.json"
+"$root/build-release/tools/dialog_template_rects" >"$dir/templates.json"
 /usr/bin/python3 "$root/bench/web/floor_pages.py" "$dir/templates.json" "$bench"
 /usr/bin/python3 "$root/bench/web/startup_web.py" "$bench" "$runs" "$warmups"

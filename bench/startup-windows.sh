@@ -35,7 +35,7 @@ fi
 cmake --build "$windows" --parallel "$(nproc)" --target orvelin startup_floor_win32
 
 work=$(mktemp -d)
-# shellcheck source=scripts/wine-session.sh
+# shellcheck source=../scripts/wine-session.sh
 source "$root/scripts/wine-session.sh"
 wine_use_prefix "$work/prefix"
 cleanup() {

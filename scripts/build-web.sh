@@ -3,30 +3,26 @@
 # index.html at its root that any static host serves (nothing is fetched from
 # another site). The program is built with the CMake preset "web"; its icon
 # images are written from the icon resource by the desktop build's tool
-# (desktop_files, built for this machine in build-web/host), and the Song
+# (desktop_files, built for this machine in build-release, the Release build
+# without tests that scripts/checks/package.sh packages), and the Song
 # face the dialogs are laid out in is AR PL UMing cut down to the program's
 # characters (tools/web/song_subset.py), with its licence beside it.
 #
 # Usage: scripts/build-web.sh
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/deps.sh" emscripten node-acorn nodejs python3-fonttools fonts-arphic-uming
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+need emscripten node-acorn nodejs python3-fonttools fonts-arphic-uming
 
 dir="$root/build-web"
-host="$dir/host"
+host="$root/build-release"
 site="$dir/site"
-jobs=$(nproc)
 web="$root/platform/web"
+log="$dir/build-web.log"
 
-if [[ ! -f "$dir/build.ninja" ]]; then
-    cmake --preset web -S "$root" >/dev/null
-fi
-cmake --build "$dir" --parallel "$jobs" --target orvelin
-if [[ ! -f "$host/build.ninja" ]]; then
-    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF \
-        -DORVELIN_BUILD_BENCH=OFF >/dev/null
-fi
-cmake --build "$host" --parallel "$jobs" --target desktop_files
+[[ -f "$dir/build.ninja" ]] || fresh_build "$dir" --preset web -S "$root"
+built "$dir" "$log" orvelin
+[[ -f "$host/build.ninja" ]] || release_build
+built "$host" "$log" desktop_files
 
 rm -rf "$site"
 mkdir -p "$site"
@@ -48,7 +44,8 @@ sed "s|@DESCRIPTION@|$description|" "$web/site/manifest.webmanifest.in" >"$site/
 
 # The service worker keeps every file of the site, under a name made from
 # their contents.
-files=(./ $(cd "$site" && ls))
+mapfile -t files < <(cd "$site" && ls)
+files=(./ "${files[@]}")
 contents=$(cd "$site" && cat -- * | sha256sum | cut -c1-16)
 list=$(printf '"%s", ' "${files[@]}")
 sed -e "s|@CONTENTS@|$contents|" -e "s|@FILES@|${list%, }|" "$web/site/service-worker.js.in" \

@@ -2,8 +2,10 @@
 # Installs the Debian packages that building, running and testing Orvelin need,
 # and any further packages named as arguments (the checks under
 # scripts/checks/ name their own). Packages already present are skipped;
-# apt-get runs only when something is missing.
-set -euo pipefail
+# apt-get runs only when something is missing. A package of another
+# architecture (wine32:i386) has its architecture added to dpkg first.
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 packages=(
     g++ cmake ninja-build
@@ -22,16 +24,17 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
-sudo=()
-if ((EUID != 0)); then
-    sudo=(sudo)
-fi
+for package in "${missing[@]}"; do
+    if [[ "$package" == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "${package#*:}"; then
+        "${sudo[@]}" dpkg --add-architecture "${package#*:}"
+    fi
+done
 echo "Installing: ${missing[*]}"
 # Another install may be running (a desktop's updater, a parallel build):
 # wait for it rather than fail. apt's own report is shown only when it fails.
 lock=(-o DPkg::Lock::Timeout=900)
 log=$(mktemp "${TMPDIR:-/tmp}/orvelin-deps.XXXXXX")
-trap 'rm -f "$log"' EXIT
+at_exit rm -f "$log"
 if ! {
     "${sudo[@]}" apt-get "${lock[@]}" update -q &&
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -q \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orvelin and opens it (with --web, in a browser).
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # --web: builds the site (scripts/build-web.sh) and serves it on this machine
 # alone, on ORVELIN_WEB_PORT (8016 unless set), until interrupted.
 if [[ "${1:-}" == --web ]]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Wine session for the Windows build's programs: a fresh prefix set up for
 # the window tests, and a virtual X server of its own. Sourced by
 # scripts/checks/windows.sh and bench/startup-windows.sh:
@@ -37,7 +38,8 @@ wine_start_display() {
         sleep 0.2
     done
     [[ -s "$folder/display" ]] || return 1
-    export DISPLAY=":$(head -n1 "$folder/display")"
+    DISPLAY=":$(head -n1 "$folder/display")"
+    export DISPLAY
 }
 
 # The registry, for the window tests: windows that Wine's X11 driver neither

@@ -10,16 +10,15 @@
 # process that the tests started (a bus, a service it started, an input
 # method, a bus that D-Bus autolaunched) may be left running.
 #
-#   bash scripts/checks/desktop.sh [REPO_ROOT]                    the build in build/
-#   bash scripts/checks/desktop.sh REPO_ROOT --preset sanitizers  a preset's build and tests
+#   bash scripts/checks/desktop.sh [REPO_ROOT]                      the build in build/
+#   bash scripts/checks/desktop.sh [REPO_ROOT] --preset sanitizers  a preset's build and tests
 #
 # The sanitizer check runs its build's suite here too (scripts/checks/sanitizers.sh).
-set -euo pipefail
-root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
-shift || true
-"$root/scripts/deps.sh" dbus-x11 at-spi2-core fcitx5 fcitx5-frontend-qt6
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+[[ ! -d "${1:-}" ]] || shift
+need dbus-x11 at-spi2-core fcitx5 fcitx5-frontend-qt6
 
-started=$SECONDS
 tests=(--test-dir "$root/build")
 if (($# == 2)) && [[ "$1" == --preset ]]; then
     tests=(--preset "$2")
@@ -27,18 +26,13 @@ if (($# == 2)) && [[ "$1" == --preset ]]; then
 elif (($# == 0)); then
     log="$root/build/desktop.log"
     mkdir -p "$root/build"
-    echo "-- desktop: build"
-    "$root/scripts/build.sh" >"$log" 2>&1 || { tail -n 40 "$log"; echo "== desktop: FAILED (build, see $log)"; exit 1; }
+    step build
+    "$root/scripts/build.sh" >"$log" 2>&1 || { tail -n 40 "$log"; fail "build, see $log"; }
     what="the build"
 else
-    echo "usage: $0 [REPO_ROOT [--preset NAME]]" >&2
+    echo "usage: $0 [REPO_ROOT] [--preset NAME]" >&2
     exit 2
 fi
-
-fail() {
-    echo "== desktop: FAILED ($*)"
-    exit 1
-}
 
 # Every process started under the check carries this in its environment, and
 # so do those that a bus or a service starts for it; the check's own shell
@@ -55,17 +49,15 @@ left_running() {
     done
 }
 
-echo "-- desktop: the tests of $what in a desktop session"
+step "the tests of $what in a desktop session"
 status=0
 (cd "$root" && env "$mark" ORVELIN_DESKTOP=1 "$root/tests/support/on-session-bus.sh" \
-    ctest "${tests[@]}" --output-on-failure --parallel "$(nproc)") || status=$?
+    ctest "${tests[@]}" --output-on-failure --parallel "$jobs") || status=$?
 ((status == 0)) || fail "tests"
 
 # Services end when their bus does; a few seconds for the slowest.
-for _ in {1..100}; do
-    [[ -z "$(left_running)" ]] && break
-    sleep 0.1
-done
+nothing_left() { [[ -z "$(left_running)" ]]; }
+wait_for 10 nothing_left || true
 left=$(left_running)
 [[ -z "$left" ]] || fail "processes the tests started are still running: $left"
-echo "== desktop: passed, nothing left running ($((SECONDS - started)) s)"
+passed "nothing left running"

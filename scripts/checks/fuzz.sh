@@ -6,25 +6,26 @@
 # build-fuzz/. Any crash, sanitizer report, leak, timeout or failed
 # property is a finding; the input that gave it is kept under
 # build-fuzz/findings/ and the check fails.
-set -euo pipefail
-root=$(cd "${1:?usage: fuzz.sh REPO_ROOT}" && pwd)
-"$root/scripts/deps.sh" clang-14 libclang-rt-14-dev
+#
+# Usage: scripts/checks/fuzz.sh [REPO_ROOT]
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+need clang-14 libclang-rt-14-dev
 
 seconds=${ORVELIN_FUZZ_SECONDS:-60}
 targets=(number_text calculate)
 build="$root/build-fuzz"
 
-start=$SECONDS
-cd "$root"
-rm -rf "$build"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}"
+step build
+fresh_build "$build" --preset fuzz -S "$root"
+built "$build" "$build/check.log" "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan-suppressions.txt:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
+step "${targets[*]}, $seconds s each"
 declare -A pids
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/findings/$target"
@@ -49,8 +50,8 @@ for target in "${targets[@]}"; do
         grep -v 'This plugin does not support' "$build/$target.log" | tail -40
         echo "fuzz: inputs kept in $build/findings/$target/"
     else
-        echo "fuzz: $target: no findings in ${runs:-?} runs, ${speed:-?} per second"
+        echo "   $target: no findings in ${runs:-?} runs, ${speed:-?} per second"
     fi
 done
-((failed == 0)) || exit 1
-echo "fuzz: every target ran ${seconds} s without a finding ($((SECONDS - start)) s in all)"
+((failed == 0)) || fail "findings, see above"
+passed "every target ran ${seconds} s without a finding"

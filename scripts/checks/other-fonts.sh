@@ -9,30 +9,20 @@
 # session there too, since font caches are what warm up in it.
 #
 #   bash scripts/checks/other-fonts.sh [REPO_ROOT]
-set -euo pipefail
-root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 packages=(fonts-noto-cjk fonts-wqy-zenhei)
 long_soak_rounds=40000
-"$root/scripts/deps.sh" fontconfig
+need fontconfig
 
 build="$root/build"
 dir="$build/other-fonts"
-started=$SECONDS
 mkdir -p "$build"
 log="$build/other-fonts.log"
 
-fail() {
-    echo "== other-fonts: FAILED ($*)"
-    exit 1
-}
-
-echo "-- other-fonts: build"
+step build
 "$root/scripts/build.sh" >"$log" 2>&1 || { tail -n 40 "$log"; fail "build, see $log"; }
 
-sudo=()
-if ((EUID != 0)); then
-    sudo=(sudo)
-fi
 # As root apt would hand the download to its own user, who may not write
 # here.
 apt_options=()
@@ -40,7 +30,7 @@ if ((EUID == 0)); then
     apt_options=(-o APT::Sandbox::User=root)
 fi
 
-echo "-- other-fonts: fetching ${packages[*]}"
+step "fetching ${packages[*]}"
 rm -rf "$dir"
 mkdir -p "$dir/debs" "$dir/tree" "$dir/cache"
 if ! (cd "$dir/debs" && apt-get "${apt_options[@]}" download -q "${packages[@]}") >>"$log" 2>&1; then
@@ -94,13 +84,13 @@ for family in "AR PL UMing CN" "Noto Serif CJK SC" "Noto Sans CJK SC" "WenQuanYi
 done
 echo "fonts seen: AR PL UMing, Noto Serif and Sans CJK, WenQuanYi Zen Hei"
 
-echo "-- other-fonts: tests"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || fail "tests"
-echo "-- other-fonts: soak test, $long_soak_rounds rounds"
+step tests
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || fail "tests"
+step "soak test, $long_soak_rounds rounds"
 soak_log="$dir/long-soak.log"
 status=0
 ORVELIN_SOAK_ROUNDS=$long_soak_rounds ctest --test-dir "$build" --output-on-failure -V \
     -R '^orvelin_soak_test$' >"$soak_log" 2>&1 || status=$?
 grep -E "heap in use|Failure|FAILED|rises by" "$soak_log" | sed 's/^[0-9]*: //' || true
 ((status == 0)) || fail "long soak test, see $soak_log"
-echo "== other-fonts: passed ($((SECONDS - started)) s)"
+passed

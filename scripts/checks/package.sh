@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package, end to end: builds it from scratch into build-pkg/,
-# checks what it holds (with its copyright file, in Debian's machine-readable
-# format, its changelog and its manual pages), has lintian check it (an
+# The Debian package, end to end: builds it from scratch into build-release/
+# (a Release build without tests and benchmarks, which web.sh builds its
+# tools in too), checks what it holds (with its copyright file, in Debian's
+# machine-readable format, its changelog and its manual pages), has lintian
+# check it (an
 # error, or a warning that no override shipped in the package justifies,
 # fails) and validates its desktop entry and AppStream metadata (with no
 # remark at all on the description),
@@ -13,68 +15,41 @@
 #   bash scripts/checks/package.sh [REPO_ROOT]
 #
 # Installs packages and so needs root (or sudo), as the test command does.
-set -euo pipefail
-root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
-build="$root/build-pkg"
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+build="$root/build-release"
 package=orvelin
 program=/usr/bin/orvelin
 caption=Orvelin
 map_timeout=30   # seconds for the window to be mapped
 exit_timeout=10  # seconds for the program to end after Escape
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q)
 
-"$root/scripts/deps.sh" xvfb desktop-file-utils appstream x11-utils xdotool dpkg-dev lintian man-db
-
-sudo=()
-if ((EUID != 0)); then
-    sudo=(sudo)
-fi
+need xvfb desktop-file-utils appstream x11-utils xdotool dpkg-dev lintian man-db
 
 work=$(mktemp -d)
-xvfb_pid=
+at_exit rm -rf "$work"
 program_pid=
 installed=false
 
-step() { echo "-- $*"; }
-fail() {
-    echo "package: FAILED: $*" >&2
-    exit 1
-}
-
+# However the check ends: the program stopped, the package removed, and
+# what the program wrote shown if the check failed.
 cleanup() {
-    local status=$?
     if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
         echo "package: stopping the program left running (pid $program_pid)" >&2
         kill -KILL "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
     fi
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
     if [[ "$installed" == true ]]; then
         echo "package: removing $package" >&2
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -q "$package" >/dev/null ||
-            echo "package: could not remove $package" >&2
+        "${apt[@]}" purge "$package" >/dev/null || echo "package: could not remove $package" >&2
     fi
-    if ((status != 0)) && [[ -s "$work/program.log" ]]; then
+    if ((exit_status != 0)) && [[ -s "$work/program.log" ]]; then
         echo "package: the program wrote:" >&2
         sed 's/^/    /' "$work/program.log" >&2
     fi
-    rm -rf "$work"
-    exit "$status"
 }
-trap cleanup EXIT
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+at_exit cleanup
 
 program_ended() {
     ! kill -0 "$program_pid" 2>/dev/null
@@ -90,44 +65,34 @@ running_program() {
     done
 }
 
-# Checks a copyright file in Debian's machine-readable format: the format
-# line first, then paragraphs; each Files paragraph has Copyright and
-# License, and each license it names is given in a License paragraph of its
-# own. Prints what is wrong and fails.
+# The copyright file is checked by lintian's checks of Debian's
+# machine-readable format, which lintian runs on a source package only:
+# here a source package made around the file alone. These tags are what
+# they find of the format line, of a Files paragraph without Copyright or
+# License, of a license named but not given in a paragraph of its own (or
+# given without its text), and of a file that does not parse.
+copyright_tags=no-dep5-copyright,unknown-copyright-format-uri,out-of-date-copyright-format-uri
+copyright_tags+=,unversioned-copyright-format-uri,insecure-copyright-format-uri
+copyright_tags+=,syntax-error-in-dep5-copyright,missing-field-in-dep5-copyright
+copyright_tags+=,missing-license-paragraph-in-dep5-copyright,missing-license-text-in-dep5-copyright
+copyright_tags+=,empty-short-license-in-dep5-copyright,dep5-copyright-license-name-not-unique
 check_copyright() {
-    awk '
-        function end_paragraph() {
-            if (files != "") {
-                if (!has_copyright) { print "the Files paragraph of " files " has no Copyright"; bad = 1 }
-                if (license == "") { print "the Files paragraph of " files " has no License"; bad = 1 }
-                else if (!license_text) { named[license] = files }
-            } else if (license != "" && license_text) {
-                given[license] = 1
-            }
-            files = ""; license = ""; has_copyright = 0; license_text = 0; field = ""
-        }
-        NR == 1 {
-            if ($0 != "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/") {
-                print "the first line is not the Format line of copyright-format 1.0"; bad = 1
-            }
-        }
-        /^[[:space:]]*$/ { end_paragraph(); next }
-        /^[ \t]/ { if (field == "License") license_text = 1; next }
-        {
-            field = $0; sub(/:.*/, "", field)
-            value = $0; sub(/^[^:]*:[ \t]*/, "", value)
-            if (field == "Files") files = value
-            else if (field == "Copyright") has_copyright = 1
-            else if (field == "License") license = value
-        }
-        END {
-            end_paragraph()
-            for (name in named) {
-                if (!(name in given)) { print "license " name " (of " named[name] ") is not given"; bad = 1 }
-            }
-            exit bad
-        }
-    ' "$1"
+    local source="$work/copyright-source/$package-$version"
+    mkdir -p "$source/debian/source"
+    cp "$1" "$source/debian/copyright"
+    echo '3.0 (native)' >"$source/debian/source/format"
+    printf '%s\n' "Source: $package" "Maintainer: $(dpkg-deb -f "$deb" Maintainer)" "" \
+        "Package: $package" "Architecture: any" "Description: $package" >"$source/debian/control"
+    printf '%s\n' "$package ($version) unstable; urgency=medium" "" "  * Packaged." "" \
+        " -- $(dpkg-deb -f "$deb" Maintainer)  $(date -R)" >"$source/debian/changelog"
+    if ! {
+        (cd "$source/.." && dpkg-source -b "$package-$version") &&
+            lintian --fail-on error,warning,info,pedantic --tags "$copyright_tags" \
+                "$source/../${package}_$version.dsc"
+    } >"$work/copyright.log" 2>&1; then
+        grep -vE "running with root privileges|^dpkg-source: (info|warning): " "$work/copyright.log" >&2
+        return 1
+    fi
 }
 
 # The width and height of a PNG, from its header.
@@ -138,13 +103,10 @@ png_size() {
 }
 
 step "building the package from scratch in $build"
-rm -rf "$build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DORVELIN_BUILD_TESTS=OFF -DORVELIN_BUILD_BENCH=OFF >"$work/configure.log" ||
-    { cat "$work/configure.log" >&2; fail "cmake could not configure the build"; }
-cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" ||
-    { tail -n 50 "$work/build.log" >&2; fail "the build failed"; }
-(cd "$build" && cpack -G DEB) >"$work/cpack.log" ||
+release_build
+built "$build" "$work/build.log"
+rm -f "$build/$package"_*.deb
+(cd "$build" && locked build-release cpack -G DEB) >"$work/cpack.log" ||
     { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
 debs=("$build"/"$package"_*.deb)
 if ((${#debs[@]} != 1)) || [[ ! -f "${debs[0]}" ]]; then
@@ -175,7 +137,7 @@ for file in usr/bin/orvelin \
     [[ -s "$work/tree/$file" ]] || fail "the package does not hold /$file"
 done
 check_copyright "$work/tree/usr/share/doc/orvelin/copyright" ||
-    fail "/usr/share/doc/orvelin/copyright is not in the machine-readable format"
+    fail "lintian finds /usr/share/doc/orvelin/copyright not in the machine-readable format"
 for size in 16 32; do
     icon="$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Orvelin.png"
     [[ "$(png_size "$icon")" == "${size}x${size}" ]] ||
@@ -197,12 +159,15 @@ grep -v "running with root privileges" "$work/lintian.log" || true
 echo "lintian: no error and no warning"
 
 step "installing it with apt"
+# The package is the machine's: a run of this check from another checkout
+# waits until this one has removed it again (the lock is let go at the end).
+exec 8>"${TMPDIR:-/tmp}/orvelin-package.lock"
+flock 8
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     echo "note: $package was installed already; it is replaced, and removed at the end"
 fi
 installed=true
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-    "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt could not install $deb"; }
+"${apt[@]}" install --no-install-recommends "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt could not install $deb"; }
 [[ -x "$program" ]] || fail "$program is not there after the install"
 command -v orvelin >/dev/null || fail "orvelin is not on the PATH after the install"
 
@@ -224,13 +189,8 @@ if grep -q '^[EWI]: .*: description-' "$work/appstream.log"; then
 fi
 
 step "starting the installed program on Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" ||
-    { cat "$work/xvfb.log" >&2; fail "Xvfb did not start within 20 s"; }
-display=":$(head -n1 "$work/display")"
+start_xvfb "$work" 1024x768x24 || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start within 20 s"; }
 mkdir -m 700 "$work/runtime"
-export DISPLAY="$display"
 (
     cd "$work"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -275,8 +235,8 @@ fi
 echo "ended with status 0; no process and no window left"
 
 step "removing the package"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -q "$package" >"$work/apt.log" ||
+"${apt[@]}" purge "$package" >"$work/apt.log" ||
     { cat "$work/apt.log" >&2; fail "apt could not remove $package"; }
 installed=false
 [[ ! -e "$program" ]] || fail "$program is still there after the removal"
-echo "package: passed"
+passed

@@ -5,26 +5,20 @@
 # presets of CMakePresets.json), then once more in a desktop's surroundings
 # (scripts/checks/desktop.sh: a session bus, the accessibility bus, fcitx5).
 # Builds from scratch into build-sanitizers/.
-set -euo pipefail
-root=$(cd "${1:?usage: sanitizers.sh REPO_ROOT}" && pwd)
-"$root/scripts/deps.sh"
+#
+# Usage: scripts/checks/sanitizers.sh [REPO_ROOT]
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+need
 
-start=$SECONDS
-cd "$root"
-rm -rf "$root/build-sanitizers"
-cmake --preset sanitizers >/dev/null
-cmake --build --preset sanitizers --parallel "$(nproc)"
-built=$((SECONDS - start))
+dir="$root/build-sanitizers"
+step build
+fresh_build "$dir" --preset sanitizers -S "$root"
+built "$dir" "$dir/check.log"
+built_in=$((SECONDS - started))
 
-status=0
-ctest --preset sanitizers --parallel "$(nproc)" || status=$?
-tested=$((SECONDS - start - built))
-if ((status == 0)); then
-    bash "$root/scripts/checks/desktop.sh" "$root" --preset sanitizers || status=$?
-fi
-if ((status != 0)); then
-    echo "sanitizers: FAILED (see the report above; build ${built} s, $((SECONDS - start)) s in all)"
-    exit 1
-fi
-echo "sanitizers: every test passed under ASan, UBSan and LSan, and again on a desktop" \
-    "(build ${built} s, tests ${tested} s, $((SECONDS - start)) s in all)"
+step tests
+(cd "$root" && ctest --preset sanitizers --parallel "$jobs") || fail "tests, see the report above"
+tested_in=$((SECONDS - started - built_in))
+bash "$root/scripts/checks/desktop.sh" --preset sanitizers || fail "the tests in a desktop session"
+passed "every test under ASan, UBSan and LSan, and again on a desktop (build $built_in s, tests $tested_in s)"

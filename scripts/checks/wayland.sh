@@ -18,9 +18,9 @@
 # edit without one (QWaylandInputDevice::textInput).
 #
 #   bash scripts/checks/wayland.sh [REPO_ROOT]
-set -euo pipefail
-root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
-"$root/scripts/deps.sh" weston qt6-wayland
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+need weston qt6-wayland
 
 build="$root/build"
 binary="$build/tests/qt/platform_dialog_test"
@@ -28,37 +28,22 @@ tests='Templates/*:MainDialogWindow.HasItsCaptionAndOneSizeWithoutMinimizeOrMaxi
 tests+=':MainDialogWindow.ControlsComeInTemplateOrderWithTheirKindsAndTexts'
 tests+=':WindowState.*'
 start_timeout=20 # seconds for Weston to open its socket
-started=$SECONDS
 mkdir -p "$build"
 log="$build/wayland.log"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvelin-wayland.XXXXXX")
-weston_pid=
-cleanup() {
-    local status=$?
-    if [[ -n "$weston_pid" ]] && kill -0 "$weston_pid" 2>/dev/null; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    if ((status != 0)) && [[ -s "$work/weston.log" ]]; then
+at_exit rm -rf "$work"
+weston_wrote() {
+    if ((exit_status != 0)) && [[ -s "$work/weston.log" ]]; then
         echo "wayland: Weston wrote:" >&2
         tail -n 20 "$work/weston.log" | sed 's/^/    /' >&2
     fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
-
-fail() {
-    echo "== wayland: FAILED ($*)"
-    exit 1
 }
 
-echo "-- wayland: build"
+step build
 "$root/scripts/build.sh" >"$log" 2>&1 || { tail -n 40 "$log"; fail "build, see $log"; }
 
-echo "-- wayland: starting a headless Weston"
+step "starting a headless Weston"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 socket="orvelin-$$"
@@ -69,12 +54,13 @@ socket="orvelin-$$"
         --idle-time=0 --no-config
 ) >"$work/weston.log" 2>&1 &
 weston_pid=$!
-deadline=$((SECONDS + start_timeout))
-until [[ -S "$runtime/$socket" ]]; do
+at_exit stop "$weston_pid"
+at_exit weston_wrote
+weston_listens() {
     kill -0 "$weston_pid" 2>/dev/null || fail "Weston ended at start"
-    ((SECONDS < deadline)) || fail "Weston opened no socket within $start_timeout s"
-    sleep 0.1
-done
+    [[ -S "$runtime/$socket" ]]
+}
+wait_for "$start_timeout" weston_listens || fail "Weston opened no socket within $start_timeout s"
 
 # Runs the form tests on one platform; their report goes to $1.xml.
 run_form_tests() {
@@ -84,21 +70,32 @@ run_form_tests() {
         --gtest_filter="$tests" --gtest_output="xml:$work/$platform.xml" >"$work/$platform.log" 2>&1
 }
 
-echo "-- wayland: form and window-state tests on wayland"
-run_form_tests wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" ||
-    { grep -vE "^This plugin does not support" "$work/wayland.log" | tail -n 60; fail "form tests"; }
+step "form and window-state tests on wayland"
+run_form_tests wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" || {
+    grep -vE "^This plugin does not support" "$work/wayland.log" | tail -n 60
+    fail "form tests"
+}
 grep -E "^\[  PASSED" "$work/wayland.log"
 
-echo "-- wayland: the same layout as offscreen"
+step "the same layout as offscreen"
 run_form_tests offscreen ||
     { tail -n 60 "$work/offscreen.log"; fail "form tests on offscreen"; }
-# "test: property = value" for what the tests report of the layout.
+# "test: property = value" for what the tests report of the layout, read
+# from GoogleTest's XML report.
 layout() {
-    awk 'match($0, /<testcase name="[^"]*"/) { test = substr($0, RSTART + 16, RLENGTH - 17) }
-         match($0, /<property name="(base_units|client_size|font_family)" value="[^"]*"/) {
-             split(substr($0, RSTART, RLENGTH), part, "\"")
-             print test ": " part[2] " = " part[4]
-         }' "$1" | sort
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ElementTree
+
+reported = ("base_units", "client_size", "font_family")
+lines = []
+for case in ElementTree.parse(sys.argv[1]).iter("testcase"):
+    for prop in case.iter("property"):
+        if prop.get("name") in reported:
+            lines.append(f"{case.get('name')}: {prop.get('name')} = {prop.get('value')}")
+for line in sorted(lines):
+    print(line)
+PYTHON
 }
 layout "$work/wayland.xml" >"$work/wayland.layout"
 layout "$work/offscreen.xml" >"$work/offscreen.layout"
@@ -107,4 +104,4 @@ if ! diff "$work/offscreen.layout" "$work/wayland.layout"; then
     fail "the layout on wayland (>) is not the offscreen one (<)"
 fi
 sed 's/^/    /' "$work/wayland.layout"
-echo "== wayland: passed ($((SECONDS - started)) s)"
+passed

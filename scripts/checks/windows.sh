@@ -17,26 +17,21 @@
 # other processors. Last, it builds the installer and the zip, installs the
 # program with the installer, starts and ends it, and uninstalls it
 # (scripts/checks/windows/installer.sh). Builds into build-windows and
-# build-windows32 (each with its prefix, wineprefix, inside) and
-# build-windows-reference (the Linux side).
+# build-windows32 (each with its prefix, wineprefix, inside), the two side
+# by side on a machine of four processors or more; the Linux side is the
+# run's x86-64 reference (build-x86_64, shared with cross.sh and web.sh).
 #
-# Usage: scripts/checks/windows.sh [repo root]
-set -euo pipefail
-root=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
+# Usage: scripts/checks/windows.sh [REPO_ROOT]
+# shellcheck source=../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 # 32-bit Wine comes from the i386 architecture's packages.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    if ((EUID != 0)); then sudo dpkg --add-architecture i386; else dpkg --add-architecture i386; fi
-fi
-"$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine wine32:i386 \
+need g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine wine32:i386 \
     fonts-wine googletest xvfb fonts-arphic-uming diffutils nsis unzip xdotool
 
 designs=$((1 << 20))
-jobs=$(nproc)
-started=$SECONDS
-reference="$root/build-windows-reference"
 
-# shellcheck source=scripts/wine-session.sh
+# shellcheck source=../wine-session.sh
 source "$root/scripts/wine-session.sh"
 
 # One Windows build and its checks, in a subshell of its own (its Wine
@@ -44,30 +39,25 @@ source "$root/scripts/wine-session.sh"
 check_build() (
     local preset=$1 dir=$2 arch=$3 objdump=$4
     local build_started=$SECONDS
+    check="windows ($preset)"
     # A Wine server that a test run left behind in the old prefix goes first.
-    [[ -d "$dir/wineprefix" ]] && WINEPREFIX="$dir/wineprefix" wineserver -k 2>/dev/null || true
-    rm -rf "$dir"
-    mkdir -p "$dir"
+    if [[ -d "$dir/wineprefix" ]]; then
+        WINEPREFIX="$dir/wineprefix" wineserver -k 2>/dev/null || true
+    fi
+    step build
+    fresh_build "$dir" --preset "$preset" -S "$root"
     log="$dir/check.log"
     : >"$log"
-    failed() {
-        echo "== windows ($preset): FAILED ($1, see $log)"
-        exit 1
-    }
 
     wine_use_prefix "$dir/wineprefix" "$arch"
     trap wine_end_session EXIT
-    wine_start_display "$dir" || failed "Xvfb did not start within 20 s"
+    wine_start_display "$dir" || fail "Xvfb did not start within 20 s"
 
     # The prefix, made while the build runs.
     wine_prepare_prefix "$dir" >"$dir/prefix.log" 2>&1 &
     prefix_pid=$!
 
-    echo "-- windows ($preset): build"
-    if ! { cmake --preset "$preset" -S "$root" && cmake --build "$dir" --parallel "$jobs"; } >>"$log" 2>&1; then
-        grep -E "error|warning" "$log" | head -n 40 || tail -n 40 "$log"
-        failed "build"
-    fi
+    built "$dir" "$log"
     # The program: one executable of the graphical subsystem that needs no DLL
     # beside it, only what every Windows has.
     exe="$dir/app/orvelin.exe"
@@ -79,19 +69,19 @@ check_build() (
                 advapi32.dll | comctl32.dll | shell32.dll) ;;
             *)
                 echo "   orvelin.exe imports $dll, which Windows does not ship"
-                failed "the executable's imports"
+                fail "the executable's imports, see $log"
                 ;;
         esac
     done
     if ! grep -q "^Subsystem[[:space:]].*(Windows GUI)" <<<"$headers"; then
-        failed "orvelin.exe is not a program of the graphical subsystem"
+        fail "orvelin.exe is not a program of the graphical subsystem, see $log"
     fi
     echo "   orvelin.exe: $(sed -n 's/.*file format //p' <<<"$headers" | head -n1)," \
-        "$(stat -c %s "$exe") bytes; imports $(echo $imports)"
+        "$(stat -c %s "$exe") bytes; imports $(tr '\n' ' ' <<<"$imports")"
 
     if ! wait "$prefix_pid"; then
         cat "$dir/prefix.log" >>"$log"
-        failed "the Wine prefix"
+        fail "the Wine prefix, see $log"
     fi
     # The registry file keeps names as \x escapes of their UTF-16 units.
     user_reg="$WINEPREFIX/user.reg"
@@ -99,7 +89,7 @@ check_build() (
         '"SimSun"="AR PL UMing CN"'; do
         if ! grep -qF "$entry" "$user_reg"; then
             echo "   $user_reg holds no $entry"
-            failed "the Wine prefix's registry"
+            fail "the Wine prefix's registry, see $log"
         fi
     done
 
@@ -109,43 +99,52 @@ check_build() (
     for expected in $'宋体\t.*AR PL UMing CN' $'SimSun\t.*AR PL UMing CN' $'Tahoma\tWine Tahoma'; do
         if ! grep -q "^$expected" <<<"$fonts"; then
             printf '   the font mapper gives:\n%s\n' "$fonts"
-            failed "the Wine prefix's fonts"
+            fail "the Wine prefix's fonts, see $log"
         fi
     done
 
-    echo "-- windows ($preset): tests under Wine"
+    step "tests under Wine"
     if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >>"$log" 2>&1; then
         sed -n '/Start/,$p' "$log" | tail -n 60
-        failed "tests"
+        fail "tests, see $log"
     fi
 
-    echo "-- windows ($preset): $designs designs against x86-64 Linux"
+    step "$designs designs against x86-64 Linux"
     # The Windows runtime writes its text output with CR LF.
-    linux_dump=("$reference/model_results_dump" "$designs")
-    windows_dump() {
-        wine "$dir/tests/model/model_results_dump.exe" "$designs" | tr -d '\r'
-    }
-    if ! cmp -s <("${linux_dump[@]}") <(windows_dump); then
+    if ! wine "$dir/tests/model/model_results_dump.exe" "$designs" 2>>"$log" | tr -d '\r' \
+        >"$dir/results.txt"; then
+        fail "the designs' results could not be written, see $log"
+    fi
+    if ! cmp -s "$reference" "$dir/results.txt"; then
         echo "   first differences (Linux <, Windows >): V f B K OD ID H -> T"
-        diff <("${linux_dump[@]}") <(windows_dump) | head -n 20 || true
-        failed "results differ from x86-64 Linux"
+        diff "$reference" "$dir/results.txt" | head -n 20 || true
+        fail "results differ from x86-64 Linux, see $log"
     fi
 
-    echo "-- windows ($preset): the installer and the zip"
-    bash "$root/scripts/checks/windows/installer.sh" "$dir" "$log" || failed "the installer"
-    echo "   windows ($preset): $((SECONDS - build_started)) s"
+    step "the installer and the zip"
+    bash "$root/scripts/checks/windows/installer.sh" "$dir" "$log" || fail "the installer, see $log"
+    echo "   $check: $((SECONDS - build_started)) s"
 )
 
-# The Linux side of the comparison, for both builds: the model and the dump
-# alone.
-rm -rf "$reference"
-mkdir -p "$reference"
-if ! { cmake -S "$root/tests/model/cross" -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-    cmake --build "$reference" --parallel "$jobs" --target model_results_dump; } >"$reference/build.log" 2>&1; then
-    tail -n 40 "$reference/build.log"
-    echo "== windows: FAILED (the Linux reference build, see $reference/build.log)"
-    exit 1
-fi
-check_build windows "$root/build-windows" win64 x86_64-w64-mingw32-objdump
-check_build windows32 "$root/build-windows32" win32 i686-w64-mingw32-objdump
-echo "== windows: passed ($((SECONDS - started)) s)"
+# The Linux side of the comparison, for both builds; then the two builds,
+# side by side where the machine has the processors for it.
+step "the x86-64 reference"
+reference_results "$designs"
+builds=("windows|$root/build-windows|win64|x86_64-w64-mingw32-objdump"
+    "windows32|$root/build-windows32|win32|i686-w64-mingw32-objdump")
+pids=()
+for entry in "${builds[@]}"; do
+    IFS='|' read -r -a build <<<"$entry"
+    if (($(nproc) >= 4)); then
+        check_build "${build[@]}" &
+        pids+=($!)
+    else
+        check_build "${build[@]}"
+    fi
+done
+status=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+done
+((status == 0)) || fail "see above"
+passed

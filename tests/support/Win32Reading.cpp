@@ -1,7 +1,7 @@
 #include "tests/support/Win32Reading.h"
 
-#include "platform/win32/Win32Utf16.h"
 #include "platform/win32/Win32Access.h"
+#include "platform/win32/Win32Utf16.h"
 
 namespace win32test {
 

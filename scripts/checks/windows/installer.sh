@@ -24,12 +24,12 @@
 #
 # Usage: scripts/checks/windows/installer.sh BUILD_DIR LOG
 # Prints its steps and what failed; the tools' output goes to LOG.
-set -euo pipefail
+# shellcheck source=../../lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/common.sh"
 dir=$1
 log=$2
 window_timeout=30  # seconds for the installed program's window to be shown
 exit_timeout=10    # seconds for the program to end after Escape
-started=$SECONDS
 
 # Wine makes a desktop menu entry on the host for every shortcut a program
 # creates; the installer's must stay inside the prefix.
@@ -44,13 +44,12 @@ fail() {
     echo "   installer: $*"
     exit 1
 }
-cleanup() {
-    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill -KILL "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+stop_program() {
+    [[ -z "$program_pid" ]] || program_ended || kill -KILL "$program_pid" 2>/dev/null || true
+    stop "$program_pid"
 }
-trap cleanup EXIT
+at_exit stop_program
 
 # The machine a PE file is built for, in hex: 8664 for x86-64, 014c for
 # 32-bit x86.
@@ -216,11 +215,7 @@ program_files | cmp -s - "$work/running.files" ||
 echo "   installer: end the program with Escape"
 timeout 10 xdotool windowfocus --sync "$window" || true
 xdotool key Escape
-for _ in $(seq $((exit_timeout * 10))); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within $exit_timeout s of Escape"
+wait_for "$exit_timeout" program_ended || fail "the program did not end within $exit_timeout s of Escape"
 status=0
 wait "$program_pid" || status=$?
 program_pid=
