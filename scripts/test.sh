@@ -42,7 +42,8 @@ declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
 # there a Win32 behaviour table under Wine and Wayland's window-state tests
 # have failed beside a build. Measured on two busy processors: one check at
 # a time 20.0 min, two at once 17.3 min (with those failures), two at once
-# with these two alone at the end 18.2 min.
+# with windows and wayland alone at the end 18.2 min, and with fuzz alone
+# too 18.4 min.
 declare -A alone=()
 if (($(nproc) < 4)); then
     alone=([windows]=1 [wayland]=1 [fuzz]=1)
