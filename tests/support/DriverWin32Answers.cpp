@@ -164,6 +164,31 @@ void AnswerBox(HWND box) {
     }
 }
 
+namespace {
+
+// How long a step's ending may take to arrive. Only a step that leaves its
+// dialog running reaches it; a busy machine's late input is well inside it.
+constexpr ULONGLONG kRunEndLimitMs = 10000;
+
+// A step's click or key goes through the window system's queue, which a
+// busy machine delivers after Settle's rounds: the dialog's run is given
+// until it ends, and is reported as left going only once the limit is past.
+bool RunEnds(HWND dialog) {
+    const ULONGLONG deadline = GetTickCount64() + kRunEndLimitMs;
+    for (;;) {
+        Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
+        if (window == nullptr || !afx::backend::ModalLoopRunning(window)) {
+            return true;
+        }
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        Settle(dialog);
+    }
+}
+
+}  // namespace
+
 void AnswerDialog(HWND dialog) {
     const std::string caption = TextOf(dialog);
     State& state = TheState();
@@ -177,9 +202,8 @@ void AnswerDialog(HWND dialog) {
         return;
     }
     queue::RunStep(state.running, dialog, step->step);
-    Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
-    if (window != nullptr && afx::backend::ModalLoopRunning(window)) {
-        queue::EndRunLeftGoing(window, step->caption);
+    if (!RunEnds(dialog)) {
+        queue::EndRunLeftGoing(BackendWindow(dialog), step->caption);
     }
 }
 
