@@ -13,9 +13,8 @@
 #
 # First every check's packages are installed, all at once. Then the checks
 # run side by side, ORVELIN_CHECKS_AT_ONCE at a time (half the processors'
-# number by default, and two on two, where Windows and Wayland then run
-# last, each alone), the longest first; those that use build/ start once it
-# is built. Each writes to a log of its own under
+# number by default, and two on two, where the fuzzers then run last,
+# alone), the longest first; those that use build/ start once it is built. Each writes to a log of its own under
 # build-logs/, shown whole if it fails; at the end, each check's time.
 # package.sh installs the package system-wide while others run: none of
 # them uses the installed program or what it installs (each runs the
@@ -39,14 +38,11 @@ jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop othe
 # Jobs that start only once the build job has passed.
 declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
 # On a machine of fewer than four processors these run last, each alone:
-# there a Win32 behaviour table under Wine and Wayland's window-state tests
-# have failed beside a build. Measured on two busy processors: one check at
-# a time 20.0 min, two at once 17.3 min (with those failures), two at once
-# with windows and wayland alone at the end 18.2 min, and with fuzz alone
-# too 18.4 min.
+# the fuzzers have both processors for their minute, and the rest none of
+# it to wait through.
 declare -A alone=()
 if (($(nproc) < 4)); then
-    alone=([windows]=1 [wayland]=1 [fuzz]=1)
+    alone=([fuzz]=1)
 fi
 # The fuzzers run for a set time, and find in it what their share of the
 # processors lets them: the other jobs run at a lower priority (nice 10),
