@@ -57,6 +57,14 @@ if(ORVELIN_X87_PRECISION_SET_AT_START)
     return()
 endif()
 
+# A run that builds the 32-bit Windows program as well compiles all of this
+# there, as the x87 case itself: scripts/checks/windows.sh turns this copy off.
+option(ORVELIN_PORTABLE_X87_CHECK
+       "Also compile the portable code for 32-bit x86 on the x87 unit in this 64-bit build" ON)
+if(NOT ORVELIN_PORTABLE_X87_CHECK)
+    return()
+endif()
+
 add_library(portable_compile_check_x87 OBJECT ${portable_sources})
 target_include_directories(portable_compile_check_x87 PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(portable_compile_check_x87 PRIVATE -m32 -mfpmath=387)

@@ -6,7 +6,7 @@
 # behaviour tables on that backend (one binary at a time on the check's own
 # display, in Wine's Chinese texts), and the parts that need no window
 # system with their tests. The program must import only system DLLs. The
-# build also compiles every portable file for 64-bit Windows and for 32-bit
+# builds also compile every portable file for 64-bit Windows and for 32-bit
 # x86 on the x87 unit (cmake/PortableCompileCheck.cmake). Under a fresh Wine
 # prefix and a virtual X server of its own it runs the Windows build's suite
 # (the model's bit-pattern and near-miss tables, the number text cases that
@@ -35,9 +35,10 @@ designs=$((1 << 20))
 source "$root/scripts/wine-session.sh"
 
 # One Windows build and its checks, in a subshell of its own (its Wine
-# prefix, its X server): check_build PRESET FOLDER WINEARCH OBJDUMP
+# prefix, its X server): check_build PRESET FOLDER WINEARCH OBJDUMP [CMAKE_ARG...]
 check_build() (
     local preset=$1 dir=$2 arch=$3 objdump=$4
+    local configure=("${@:5}")
     local build_started=$SECONDS
     check="windows ($preset)"
     # A Wine server that a test run left behind in the old prefix goes first.
@@ -45,7 +46,7 @@ check_build() (
         WINEPREFIX="$dir/wineprefix" wineserver -k 2>/dev/null || true
     fi
     step build
-    fresh_build "$dir" --preset "$preset" -S "$root"
+    fresh_build "$dir" --preset "$preset" -S "$root" "${configure[@]}"
     log="$dir/check.log"
     : >"$log"
 
@@ -130,7 +131,9 @@ check_build() (
 # side by side where the machine has the processors for it.
 step "the x86-64 reference"
 reference_results "$designs"
-builds=("windows|$root/build-windows|win64|x86_64-w64-mingw32-objdump"
+# The 32-bit build compiles the portable code on the x87 unit itself, so the
+# 64-bit build leaves its copy of that out.
+builds=("windows|$root/build-windows|win64|x86_64-w64-mingw32-objdump|-DORVELIN_PORTABLE_X87_CHECK=OFF"
     "windows32|$root/build-windows32|win32|i686-w64-mingw32-objdump")
 pids=()
 for entry in "${builds[@]}"; do
