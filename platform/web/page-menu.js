@@ -11,6 +11,8 @@ const OrvelinMenu = (() => {
             const menu = document.createElement("div");
             menu.className = "menu";
             menu.setAttribute("role", "menu");
+            // The page's one popup menu is a dialog's system menu.
+            menu.setAttribute("aria-label", OrvelinDialogs.kSystemMenuName);
             menu.style.left = `${x - window.scrollX}px`;
             menu.style.top = `${y - window.scrollY}px`;
             const items = [];
@@ -79,6 +81,10 @@ const OrvelinMenu = (() => {
             layer.append(menu);
             document.body.append(layer);
             layer.showModal();
+            // Inside the window, however near its edge it was asked for.
+            const box = menu.getBoundingClientRect();
+            menu.style.left = `${Math.max(0, Math.min(box.left, innerWidth - box.width))}px`;
+            menu.style.top = `${Math.max(0, Math.min(box.top, innerHeight - box.height))}px`;
             if (items.length > 0) {
                 items[0].focus();
             }
