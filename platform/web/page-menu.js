@@ -25,7 +25,7 @@ const OrvelinMenu = (() => {
                 if (record === "") {
                     continue;
                 }
-                const [id, text] = record.split("\x1f");
+                const [id, text, greyed] = record.split("\x1f");
                 if (id === "0") {
                     const line = document.createElement("div");
                     line.className = "separator";
@@ -47,7 +47,18 @@ const OrvelinMenu = (() => {
                     keys.textContent = shortcut;
                     item.append(keys);
                 }
-                item.addEventListener("click", () => done(Number(id)));
+                // A greyed entry is shown and can have the focus, but is
+                // not chosen: the menu stays open, as on the desktop.
+                const choose = () => {
+                    if (greyed === undefined) {
+                        done(Number(id));
+                    }
+                };
+                if (greyed !== undefined) {
+                    item.setAttribute("aria-disabled", "true");
+                }
+                item.orvelinChoose = choose;
+                item.addEventListener("click", choose);
                 item.addEventListener("mousemove", () => item.focus());
                 items.push(item);
                 menu.append(item);
@@ -71,7 +82,7 @@ const OrvelinMenu = (() => {
                     items[(at + step + items.length) % items.length].focus();
                 } else if (event.key === "Enter" && at >= 0) {
                     event.preventDefault();
-                    done(Number(items[at].dataset.command));
+                    items[at].orvelinChoose();
                 } else if (event.key === "Escape" || event.key === "Tab" ||
                            (event.altKey && event.code === "Space")) {
                     event.preventDefault();
