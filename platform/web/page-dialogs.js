@@ -76,8 +76,9 @@ const OrvelinDialogs = (() => {
             press = at;
         });
         dialog.addEventListener("pointermove", (event) => {
-            if (press && Math.hypot(event.pageX - press.x, event.pageY - press.y) > kLongPressSlop) {
-                end();
+            const moved = press && Math.hypot(event.pageX - press.x, event.pageY - press.y);
+            if (moved > kLongPressSlop) {
+                end();  // a swipe, not a press
             }
         });
         for (const type of ["pointerup", "pointercancel"]) {
@@ -224,5 +225,8 @@ const OrvelinDialogs = (() => {
         }
     }
 
-    return {kSystemMenuName, captionBar, createDialog, removeDialog, showDialog, hideDialog, activateDialog};
+    return {
+        kSystemMenuName, captionBar, createDialog, removeDialog, showDialog, hideDialog,
+        activateDialog,
+    };
 })();

@@ -66,8 +66,9 @@ const OrvelinLayout = (() => {
     }
 
     // The grid's units (a box with its label, a button, an icon, a text, a
-    // mark) in bands of overlapping rows, each band in reading order.
-    function bands(client) {
+    // mark) in bands of rows that overlap or touch, each band in reading
+    // order.
+    function bands(client, lineHeight) {
         const controls = [...client.children].filter((c) => !c.hidden);
         const labelOf = labels(controls);
         const labelsUsed = new Set(labelOf.values());
@@ -86,13 +87,28 @@ const OrvelinLayout = (() => {
             }
             control.classList.toggle("text", kind === "text");
             control.classList.toggle("mark", kind === "mark");
-            units.push({control, label, kind, x: r.x, top, bottom: r.y + r.height});
+            units.push({
+                control, label, kind, x: r.x, top, bottom: r.y + r.height, texts: [control],
+            });
         }
         units.sort((a, b) => a.top - b.top);
+        // Texts one under the other, less than a line apart, are read as one
+        // block (the About box's three lines), whatever stands beside them.
+        for (let i = units.length - 1; i > 0; --i) {
+            const unit = units[i];
+            const above = units.slice(0, i).reverse().find((u) => u.kind === "text" &&
+                Math.abs(u.x - unit.x) <= 2 && unit.top >= u.bottom &&
+                unit.top - u.bottom < lineHeight);
+            if (unit.kind === "text" && above) {
+                above.texts.push(...unit.texts);
+                above.bottom = Math.max(above.bottom, unit.bottom);
+                units.splice(i, 1);
+            }
+        }
         const result = [];
         for (const unit of units) {
             const band = result[result.length - 1];
-            if (band && unit.top < band.bottom) {
+            if (band && unit.top <= band.bottom) {
                 band.units.push(unit);
                 band.bottom = Math.max(band.bottom, unit.bottom);
             } else {
@@ -160,7 +176,9 @@ const OrvelinLayout = (() => {
             for (const unit of band.units) {
                 if (unit.kind === "text") {
                     flush();
-                    place(unit.control, row++, "1 / -1");
+                    for (const text of unit.texts) {
+                        place(text, row++, "1 / -1");
+                    }
                 } else if (unit.kind === "mark") {
                     mark = unit;
                 } else {
@@ -187,7 +205,7 @@ const OrvelinLayout = (() => {
 
     function flow(dialog, client) {
         client.classList.add(kFlow);
-        const found = bands(client);
+        const found = bands(client, parseFloat(dialog.style.fontSize) || 12);
         const {width, most} = cellNeeds(found);
         const frame = dialog.offsetWidth - dialog.clientWidth;
         const style = getComputedStyle(client);
@@ -204,14 +222,17 @@ const OrvelinLayout = (() => {
                                 n * width + (n - 1) * 3 * kGutter + padding);
         client.style.width = `${Math.max(0, Math.min(wanted, room + padding))}px`;
         placeAll(found, n);
-        dialog.style.marginTop = `${kMargin}px`;
+        dialog.style.maxWidth = `calc(100% - ${2 * kMargin}px)`;
+        if (!dialog.matches(":modal")) {
+            dialog.style.marginTop = `${kMargin}px`;  // a modal one stays in the middle
+        }
     }
 
     function template(dialog, client) {
         client.classList.remove(kFlow);
         client.style.width = `${client.orvelinTemplateWidth}px`;
         client.style.gridTemplateColumns = "";
-        dialog.style.marginTop = "";
+        dialog.style.marginTop = dialog.style.maxWidth = "";
         for (const control of client.children) {
             control.style.gridRow = control.style.gridColumn = "";
             control.classList.remove("text", "mark");
@@ -238,7 +259,14 @@ const OrvelinLayout = (() => {
         document.querySelectorAll("dialog.orvelin-dialog[open]").forEach(layOut);
     }
 
-    addEventListener("resize", layOutAll);
+    // A phone's keyboard coming and going changes the window's height alone.
+    let laidOutWidth = null;
+    addEventListener("resize", () => {
+        if (document.documentElement.clientWidth !== laidOutWidth) {
+            laidOutWidth = document.documentElement.clientWidth;
+            layOutAll();
+        }
+    });
     touch.addEventListener("change", layOutAll);
     document.fonts.addEventListener("loadingdone", layOutAll);
 
