@@ -48,11 +48,12 @@ const OrvelinControls = (() => {
             control.spellcheck = false;
             control.autocomplete = "off";
             // A box takes any number the program reads: digits, a point, a
-            // minus and an exponent's e. Only a phone's full keyboard has all
-            // four on both Android and iOS (iOS's decimal pad has neither the
-            // minus nor the e, Android's no e), so the box asks for no other,
-            // and for no capital or correction of what is typed. Its Enter
-            // presses the dialog's default button: the plain Enter key.
+            // minus, an exponent's e, and inf and nan. Only a phone's full
+            // keyboard has them all on both Android and iOS (iOS's decimal
+            // pad has neither the minus nor the e, Android's no e), so the
+            // box asks for no other, and for no capital or correction of what
+            // is typed. Its Enter presses the dialog's default button: the
+            // plain Enter key (docs/browser.md says why).
             control.inputMode = "text";
             control.setAttribute("enterkeyhint", "enter");
             control.setAttribute("autocapitalize", "off");

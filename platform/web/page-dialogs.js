@@ -50,7 +50,7 @@ const OrvelinDialogs = (() => {
     // (iOS) the press's own time is.
     const kLongPressMilliseconds = 500, kLongPressSlop = 10;
 
-    function isBackground(dialog, target) {
+    function isBackground(target) {
         return !(target instanceof HTMLInputElement || target instanceof HTMLButtonElement ||
                  target.closest(".caption-menu, .caption-close"));
     }
@@ -65,7 +65,7 @@ const OrvelinDialogs = (() => {
         };
         dialog.addEventListener("pointerdown", (event) => {
             end();
-            if (event.pointerType !== "touch" || !isBackground(dialog, event.target)) {
+            if (event.pointerType !== "touch" || !isBackground(event.target)) {
                 return;
             }
             const at = {x: event.pageX, y: event.pageY, done: false};

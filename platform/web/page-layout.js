@@ -15,7 +15,6 @@
 const OrvelinLayout = (() => {
     const kFlow = "flow";
     const kMargin = 4;  // the dialog's margin from the window's sides in the grid
-    const kGutter = 6;  // the grid's column gap, as orvelin.css gives it
 
     function rectOf(control) {
         return control.orvelinRect;
@@ -211,15 +210,18 @@ const OrvelinLayout = (() => {
         const style = getComputedStyle(client);
         const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
         const room = document.documentElement.clientWidth - 2 * kMargin - frame - padding;
+        // Between two cells: the column gap each side of the column a mark
+        // may stand in, about a gap wide.
+        const between = 3 * parseFloat(style.columnGap);
         // The most cells to a row that fit: all of a band's, or half, or...
         let n = most;
-        while (n > 1 && n * width + (n - 1) * 3 * kGutter > room) {
+        while (n > 1 && n * width + (n - 1) * between > room) {
             n = Math.ceil(n / 2);
         }
         const tracks = Array(n).fill("minmax(0, 1fr)").join(" auto ");
         client.style.gridTemplateColumns = tracks;
         const wanted = Math.max(client.orvelinTemplateWidth,
-                                n * width + (n - 1) * 3 * kGutter + padding);
+                                n * width + (n - 1) * between + padding);
         client.style.width = `${Math.max(0, Math.min(wanted, room + padding))}px`;
         placeAll(found, n);
         dialog.style.maxWidth = `calc(100% - ${2 * kMargin}px)`;
