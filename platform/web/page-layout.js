@@ -250,7 +250,9 @@ const OrvelinLayout = (() => {
         if (!client || !dialog.open) {
             return;
         }
-        template(dialog, client);
+        if (client.classList.contains(kFlow)) {
+            template(dialog, client);
+        }
         if (touch.matches || dialog.offsetWidth > document.documentElement.clientWidth ||
             !textsFit(client)) {
             flow(dialog, client);
