@@ -234,6 +234,7 @@ struct MenuEntry {
     std::uint32_t id = 0;   // 0 for a separator
     std::string_view text;  // '&' marks the mnemonic; a tab separates the shortcut's text
     bool separator = false;
+    bool grayed = false;  // shown, but cannot be chosen
 };
 void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries);
 
@@ -287,6 +288,10 @@ ScreenRect WorkArea(Window* dialog);
 Window* OwnerOf(Window* dialog);
 // Moves a dialog so that its frame's top-left corner is at the point.
 void MoveWindowTo(Window* dialog, Point topLeft);
+// Whether the user can move a dialog at all (by its frame or the system
+// menu's move command): false where nothing can, as in a page, which places
+// its dialogs itself. The platform greys the system menu's move entry there.
+bool UserCanMoveWindows();
 
 // ---------------------------------------------------------------------------
 // Resources compiled into the executable.

@@ -8,7 +8,7 @@
 // A menu's entries, as the program and the platform build them; the backend
 // shows them.
 struct MenuItem {
-    UINT flags;  // MF_STRING or MF_SEPARATOR
+    UINT flags;  // MF_STRING (with MF_GRAYED, or not) or MF_SEPARATOR
     UINT_PTR id;
     std::string text;  // '&' marks the mnemonic; a tab separates the shortcut's text
 };

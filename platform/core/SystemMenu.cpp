@@ -8,7 +8,9 @@ namespace afx {
 MenuData StandardSystemMenu(HWND window) {
     MenuData menu;
     menu.items = {
-        {MF_STRING, SC_MOVE, texts::kSystemMenuMove},
+        // Greyed where the user cannot move a window at all.
+        {backend::UserCanMoveWindows() ? MF_STRING : MF_STRING | MF_GRAYED, SC_MOVE,
+         texts::kSystemMenuMove},
         {MF_STRING, SC_CLOSE, texts::kSystemMenuClose},
     };
     menu.systemMenuOf = window;
@@ -23,7 +25,8 @@ std::vector<backend::MenuEntry> MenuEntries(const MenuData& menu, std::size_t fi
         if (item.flags & MF_SEPARATOR) {
             entries.push_back({0, {}, true});
         } else {
-            entries.push_back({static_cast<std::uint32_t>(item.id), item.text, false});
+            entries.push_back({static_cast<std::uint32_t>(item.id), item.text, false,
+                               (item.flags & MF_GRAYED) != 0});
         }
     }
     return entries;

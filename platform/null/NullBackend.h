@@ -49,6 +49,8 @@ void Reset();
 // manager places new windows itself (no, by default, on a 1280 x 1024 area).
 // Kept until Reset.
 void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces);
+// Whether the user can move windows (yes, by default). Kept until Reset.
+void SetUserMovesWindows(bool movable);
 
 // ---------------------------------------------------------------------------
 // The user: whoever answers what would wait for one (a test's driver). Each

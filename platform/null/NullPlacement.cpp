@@ -13,6 +13,10 @@ bool WindowSystemPlacesWindows() {
     return TheState().windowManagerPlaces;
 }
 
+bool UserCanMoveWindows() {
+    return TheState().userMovesWindows;
+}
+
 ScreenRect WindowFrame(Window* dialog) {
     dialog = null::detail::ExistingDialog(dialog, "WindowFrame");
     if (dialog == nullptr) {
@@ -44,6 +48,10 @@ namespace afx::null {
 void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces) {
     detail::TheState().workArea = workArea;
     detail::TheState().windowManagerPlaces = windowManagerPlaces;
+}
+
+void SetUserMovesWindows(bool movable) {
+    detail::TheState().userMovesWindows = movable;
 }
 
 }  // namespace afx::null

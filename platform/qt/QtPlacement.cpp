@@ -64,6 +64,11 @@ bool WindowSystemPlacesWindows() {
     return platform != "offscreen" && platform != "minimal";
 }
 
+// By the window manager's frame, or the system menu's move command.
+bool UserCanMoveWindows() {
+    return true;
+}
+
 ScreenRect WindowFrame(Window* dialog) {
     if (dialog == nullptr || dialog->parent != nullptr || dialog->widget == nullptr) {
         return {};

@@ -121,6 +121,7 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 
 // Menus.
 inline constexpr UINT MF_STRING = 0x0;
+inline constexpr UINT MF_GRAYED = 0x1;
 inline constexpr UINT MF_SEPARATOR = 0x800;
 
 // System metrics.

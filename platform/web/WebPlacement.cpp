@@ -1,6 +1,7 @@
 // Where dialogs are: the page places them itself (a modal dialog element is
 // centred in the viewport, the main dialog in the page's own layout), so the
-// platform moves none of them, as under a window manager.
+// platform moves none of them, as under a window manager, and neither does
+// the visitor.
 
 #include "platform/web/WebWindow.h"
 
@@ -25,5 +26,10 @@ Window* OwnerOf(Window* dialog) {
 }
 
 void MoveWindowTo(Window*, Point) {}
+
+// Nothing moves a dialog of a page: it has no frame to drag.
+bool UserCanMoveWindows() {
+    return false;
+}
 
 }  // namespace afx::backend

@@ -17,8 +17,9 @@ namespace afx::backend {
 
 namespace {
 
-// One entry a record: its identifier, a unit separator and its text (0 and
-// no text for a separator); records end with a record separator.
+// One entry a record: its identifier, a unit separator, its text and, for a
+// greyed entry, another unit separator (0 and no text for a separator);
+// records end with a record separator.
 std::string MenuRecords(std::span<const MenuEntry> entries) {
     std::string records;
     for (const MenuEntry& entry : entries) {
@@ -26,6 +27,9 @@ std::string MenuRecords(std::span<const MenuEntry> entries) {
         records += '\x1f';
         if (!entry.separator) {
             records += entry.text;
+            if (entry.grayed) {
+                records += '\x1f';
+            }
         }
         records += '\x1e';
     }

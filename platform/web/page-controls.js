@@ -47,6 +47,17 @@ const OrvelinControls = (() => {
             control.value = text;
             control.spellcheck = false;
             control.autocomplete = "off";
+            // A box takes any number the program reads: digits, a point, a
+            // minus, an exponent's e, and inf and nan. Only a phone's full
+            // keyboard has them all on both Android and iOS (iOS's decimal
+            // pad has neither the minus nor the e, Android's no e), so the
+            // box asks for no other, and for no capital or correction of what
+            // is typed. Its Enter presses the dialog's default button: the
+            // plain Enter key (docs/browser.md says why).
+            control.inputMode = "text";
+            control.setAttribute("enterkeyhint", "enter");
+            control.setAttribute("autocapitalize", "off");
+            control.setAttribute("autocorrect", "off");
             control.addEventListener("paste", (event) => insertCut(control, event,
                                                                    event.clipboardData));
             control.addEventListener("drop", (event) => insertCut(control, event,
@@ -60,6 +71,7 @@ const OrvelinControls = (() => {
             control.textContent = text;
         }
         control.orvelinId = id;
+        control.orvelinRect = {x, y, width, height};
         control.dataset.id = id;
         control.style.left = `${x}px`;
         control.style.top = `${y}px`;
@@ -106,6 +118,10 @@ const OrvelinControls = (() => {
             element.setAttribute("aria-label", text);
         } else if (!(element instanceof HTMLImageElement)) {
             element.textContent = text;
+            const dialog = element.closest("dialog");
+            if (dialog && dialog.open) {
+                OrvelinLayout.layOut(dialog);  // the new text may not fit where the old did
+            }
         }
     }
 

@@ -11,6 +11,8 @@ const OrvelinMenu = (() => {
             const menu = document.createElement("div");
             menu.className = "menu";
             menu.setAttribute("role", "menu");
+            // The page's one popup menu is a dialog's system menu.
+            menu.setAttribute("aria-label", OrvelinDialogs.kSystemMenuName);
             menu.style.left = `${x - window.scrollX}px`;
             menu.style.top = `${y - window.scrollY}px`;
             const items = [];
@@ -23,7 +25,7 @@ const OrvelinMenu = (() => {
                 if (record === "") {
                     continue;
                 }
-                const [id, text] = record.split("\x1f");
+                const [id, text, greyed] = record.split("\x1f");
                 if (id === "0") {
                     const line = document.createElement("div");
                     line.className = "separator";
@@ -45,7 +47,18 @@ const OrvelinMenu = (() => {
                     keys.textContent = shortcut;
                     item.append(keys);
                 }
-                item.addEventListener("click", () => done(Number(id)));
+                // A greyed entry is shown and can have the focus, but is
+                // not chosen: the menu stays open, as on the desktop.
+                const choose = () => {
+                    if (greyed === undefined) {
+                        done(Number(id));
+                    }
+                };
+                if (greyed !== undefined) {
+                    item.setAttribute("aria-disabled", "true");
+                }
+                item.orvelinChoose = choose;
+                item.addEventListener("click", choose);
                 item.addEventListener("mousemove", () => item.focus());
                 items.push(item);
                 menu.append(item);
@@ -69,7 +82,7 @@ const OrvelinMenu = (() => {
                     items[(at + step + items.length) % items.length].focus();
                 } else if (event.key === "Enter" && at >= 0) {
                     event.preventDefault();
-                    done(Number(items[at].dataset.command));
+                    items[at].orvelinChoose();
                 } else if (event.key === "Escape" || event.key === "Tab" ||
                            (event.altKey && event.code === "Space")) {
                     event.preventDefault();
@@ -79,6 +92,10 @@ const OrvelinMenu = (() => {
             layer.append(menu);
             document.body.append(layer);
             layer.showModal();
+            // Inside the window, however near its edge it was asked for.
+            const box = menu.getBoundingClientRect();
+            menu.style.left = `${Math.max(0, Math.min(box.left, innerWidth - box.width))}px`;
+            menu.style.top = `${Math.max(0, Math.min(box.top, innerHeight - box.height))}px`;
             if (items.length > 0) {
                 items[0].focus();
             }

@@ -7,6 +7,7 @@ const OrvelinMessageBox = (() => {
     const {kFaces} = OrvelinFace;
     const {captionBar} = OrvelinDialogs;
     const kIdOk = 1;
+    let shown = 0;
 
     // A message box: a dialog of one button (IDOK), reporting its button,
     // the dialog keys and its close box as a dialog does; the platform
@@ -18,6 +19,7 @@ const OrvelinMessageBox = (() => {
         box.className = "orvelin-dialog message-box";
         box.setAttribute("role", "alertdialog");
         box.setAttribute("aria-label", caption);
+        box.setAttribute("aria-modal", "true");
         box.style.font = `${pixelSize} ${kFaces}`;
         box.orvelinAlwaysModal = true;
         box.dataset.icon = icon;
@@ -25,6 +27,8 @@ const OrvelinMessageBox = (() => {
         const body = document.createElement("div");
         body.className = "message";
         body.textContent = text;
+        body.id = `orvelin-message-${++shown}`;
+        box.setAttribute("aria-describedby", body.id);  // a screen reader reads the text
         const ok = document.createElement("button");
         ok.type = "button";
         ok.className = "default";

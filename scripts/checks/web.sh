@@ -8,7 +8,9 @@
 # (scripts/build-web.sh) and runs it in Debian's chromium, headless, with
 # trusted input (tests/web/site_test.py): the page, the names, the layout in
 # dialog units against the templates, typing, keys, prompts, the About box,
-# the endings and opening again, and opening with no network; and the
+# the endings and opening again, and opening with no network; the same on
+# phones and tablets, their screens and touch emulated, tapped and pressed
+# with the touch screen's own events (tests/web/phone_test.py); and the
 # behaviour tables on the web backend (NAME_web, tests/web/behaviour_test.py)
 # in the same browser. Builds into build-web (the site in build-web/site),
 # this machine's tools into build-release (shared with
@@ -60,6 +62,12 @@ if ! /usr/bin/python3 "$root/tests/web/site_test.py" "$dir/site" "$dir/templates
     >>"$log" 2>&1; then
     sed -n '/^=====/,$p' "$log" | tail -n 60
     fail "the site in chromium, see $log"
+fi
+
+step "the site on phones and tablets in chromium"
+if ! /usr/bin/python3 "$root/tests/web/phone_test.py" "$dir/site" >>"$log" 2>&1; then
+    sed -n '/^=====/,$p' "$log" | tail -n 60
+    fail "the site on phones and tablets in chromium, see $log"
 fi
 
 step "the behaviour tables in chromium"

@@ -12,6 +12,7 @@
 #include "platform/core/EditBoxLabels.h"
 #include "platform/core/MessageBoxes.h"
 #include "platform/core/SystemMenu.h"
+#include "platform/null/NullBackend.h"
 #include "platform/rules/MnemonicText.h"
 #include "resources/Resource.h"
 
@@ -166,6 +167,20 @@ TEST(SystemMenu, ThePlatformsEntriesAreMoveAndCloseAndTheProgramsFollow) {
     ASSERT_EQ(programs.size(), 2u);
     EXPECT_TRUE(programs[0].separator);
     EXPECT_EQ(programs[1].text, "关于(&A)...");
+}
+
+// A page's dialogs cannot be moved: there the menu shows the move entry
+// greyed, and it alone.
+TEST(SystemMenu, MoveIsGreyedWhereTheUserCannotMoveWindows) {
+    for (const bool movable : {true, false}) {
+        afx::null::SetUserMovesWindows(movable);
+        const afx::MenuData menu = afx::StandardSystemMenu(nullptr);
+        const std::vector<afx::backend::MenuEntry> all = afx::MenuEntries(menu);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0].grayed, !movable) << "movable: " << movable;
+        EXPECT_FALSE(all[1].grayed) << "movable: " << movable;
+    }
+    afx::null::Reset();
 }
 
 }  // namespace
