@@ -15,7 +15,7 @@
 // out is done here, for the text is laid out as std::to_chars lays it out
 // and not as {fmt} does. Taking the digits back out of {fmt}'s own text cost
 // three quarters of the time of writing a value. The function lives in
-// {fmt}'s detail namespace, in the same form from 7.1 to 11; every build
+// {fmt}'s detail namespace, where a later {fmt} may change it; every build
 // takes the same copy of the headers (cmake/FloatConversionLibraries.cmake).
 // Nothing else of {fmt} is built in, and no build needs a compiled {fmt}.
 #define FMT_HEADER_ONLY
@@ -130,7 +130,7 @@ std::string ShortestText(float value) {
                            .ptr;
             fixedLength = static_cast<int>(wholeEnd - wholeText.data());
         } else {
-            fixedLength = exponentLength + 1;
+            fixedLength = exponentLength + 1;  // longer, however long
         }
     } else if (leading >= 0) {
         fixedLength = count + 1;
