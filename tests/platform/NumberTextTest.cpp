@@ -13,6 +13,7 @@
 #include <locale>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/FloatConversion.h"
@@ -251,12 +252,18 @@ TEST(ParseFloatTest, ReadsMegabyteLongNumbers) {
 // stands, the text is read character by character, to the same value.
 TEST(ParseFloatTest, ReadsNumbersLongerThanTheConversionTakes) {
     const std::size_t length = afx::kLongestDecimal;
-    const std::string zeros(length, '0');
-    ExpectReads({
-        {"0." + zeros + "1e" + std::to_string(length + 1), 0x3f800000},
-        {"-1" + zeros + "e-" + std::to_string(length), 0xbf800000},
-        {kHalfAbove1 + zeros + "1 ", 0x3f800001},
-    });
+    // One text at a time, made in place: each is 64 MiB.
+    for (const auto& [head, tail, bits] :
+         std::vector<std::tuple<std::string, std::string, std::uint32_t>>{
+             {"0.", "1e" + std::to_string(length + 1), 0x3f800000},
+             {"-1", "e-" + std::to_string(length), 0xbf800000},
+             {kHalfAbove1, "1 ", 0x3f800001},
+         }) {
+        std::string text;
+        text.reserve(head.size() + length + tail.size());
+        text.append(head).append(length, '0').append(tail);
+        EXPECT_EQ(Read(text), Describe(bits)) << Printable(text);
+    }
 }
 
 TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
