@@ -76,8 +76,17 @@ struct OrdinaryValues {
             values.push_back(next(4) == 0 ? -value : value);
             texts.push_back(StandardText(values.back()));
             fullWidthTexts.push_back(FullWidth(texts.back()));
+            float read = 0;
+            float readWide = 0;
+            agree = agree && afx::FormatFloat(values.back()) == texts.back() &&
+                    afx::ParseFloat(texts.back(), read) && read == values.back() &&
+                    afx::ParseFloat(fullWidthTexts.back(), readWide) && readWide == read;
         }
     }
+
+    // Whether ours and the libraries give the same texts and values, so that
+    // the two do the same work.
+    bool agree = true;
 };
 
 const OrdinaryValues& Ordinary() {
@@ -118,6 +127,10 @@ void WriteStandard(const std::vector<float>& values) {
 
 void ReadOrdinary(benchmark::State& state) {
     const OrdinaryValues& o = Ordinary();
+    if (!o.agree) {
+        state.SkipWithError("ours and the library disagree on the values");
+        return;
+    }
     bench::PairedRounds(
         state, o.texts.size(), [&] { ReadOurs(o.texts); }, [&] { ReadFastFloat(o.texts); });
 }
@@ -126,6 +139,10 @@ BENCHMARK(ReadOrdinary);
 // Ours on the full-width twins, the library on the ASCII texts.
 void ReadOrdinaryFullWidth(benchmark::State& state) {
     const OrdinaryValues& o = Ordinary();
+    if (!o.agree) {
+        state.SkipWithError("ours and the library disagree on the values");
+        return;
+    }
     bench::PairedRounds(
         state, o.texts.size(), [&] { ReadOurs(o.fullWidthTexts); },
         [&] { ReadFastFloat(o.texts); });
@@ -134,6 +151,10 @@ BENCHMARK(ReadOrdinaryFullWidth);
 
 void WriteOrdinary(benchmark::State& state) {
     const OrdinaryValues& o = Ordinary();
+    if (!o.agree) {
+        state.SkipWithError("ours and the library disagree on the values");
+        return;
+    }
     bench::PairedRounds(
         state, o.values.size(), [&] { WriteOurs(o.values); }, [&] { WriteStandard(o.values); });
 }
