@@ -7,15 +7,25 @@
 // floating-point from_chars or to_chars, runs exactly the code that the
 // desktop builds run and their tests check.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace afx {
 
-// Reads a decimal in the form [-]digits e[-]digits, as the number text hands
-// it over, and rounds it to the nearest binary32, ties to even: one too large
-// reads as infinity, one too small as zero, both with the decimal's sign.
-// Returns false and leaves value untouched for any other text.
+// Texts from this length up are not read by NearestFloat: fast_float stops
+// counting an exponent's digits at 2^28, and counts the digits before and
+// after the point towards the same exponent, so that the sum is right only
+// for texts well short of that.
+inline constexpr std::size_t kLongestDecimal = std::size_t{1} << 26;
+
+// Reads an ASCII decimal as fast_float reads it: an optional minus sign,
+// digits with or without a point (at least one digit, on either side of it),
+// and an optional exponent (e or E, an optional sign, digits); and rounds it
+// to the nearest binary32, ties to even: one too large reads as infinity, one
+// too small as zero, both with the decimal's sign. Returns false and leaves
+// value untouched for any other text, and for one of kLongestDecimal bytes
+// or more.
 bool NearestFloat(std::string_view decimal, float& value) noexcept;
 
 // The shortest text that reads back to exactly this value, laid out as the

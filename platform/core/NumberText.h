@@ -20,7 +20,9 @@ bool ParseFloat(std::string_view text, float& value) noexcept;
 
 // The shortest text that ParseFloat reads back to exactly the same value, so
 // that writing and reading again changes nothing: inf and -inf for the
-// infinities, nan for every NaN, -0 for negative zero.
+// infinities, -0 for negative zero, nan and -nan for a NaN by its sign. A
+// NaN's payload is not written: a NaN reads back as the quiet NaN of its
+// sign, so that only a NaN with a payload comes back with other bits.
 std::string FormatFloat(float value);
 
 }  // namespace afx

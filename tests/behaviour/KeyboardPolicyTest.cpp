@@ -95,7 +95,8 @@ TEST_P(KeyboardPolicy, EachKeyDoesWhatItShouldWhereverTheFocusIs) {
     EXPECT_EQ(drive::Popups().size(), c.popupEntries.empty() ? 0u : 1u);
     behaviour::ExpectSystemMenu(entries, c.popupEntries);
     if (c.dialog == Which::Main && c.ends == 0) {
-        EXPECT_EQ(turns, c.calculates ? "nan" : "0");
+        // 0 / 0 gives x86's default NaN, whose sign bit is set.
+        EXPECT_EQ(turns, c.calculates ? "-nan" : "0");
     }
 }
 

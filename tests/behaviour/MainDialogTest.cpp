@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "69.81982",
                       0x428BA3BF,
                       {}},
-        CalculateCase{"AllZeros", {k0, k0, k0, k0, k0, k0, k0, k0}, "nan", 0xFFC00000, {}},
+        CalculateCase{"AllZeros", {k0, k0, k0, k0, k0, k0, k0, k0}, "-nan", 0xFFC00000, {}},
         CalculateCase{"LeadingZeroAndExponentAreRewritten",
                       {"0310", "5e1", "200.000", "+4", "25", "15", "1e1", "0"},
                       "77.5",

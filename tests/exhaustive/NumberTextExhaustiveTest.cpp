@@ -89,8 +89,10 @@ TEST(NumberTextExhaustive, EveryPatternReadsBackFromItsText) {
         float read = std::bit_cast<float>(~bits);
         const bool accepted = afx::ParseFloat(text, read);
         const auto readBits = std::bit_cast<std::uint32_t>(read);
-        // Every NaN is written alike, so NaNs need only stay NaNs.
-        const bool same = std::isnan(value) ? std::isnan(read) : readBits == bits;
+        // A NaN is written by its sign alone, so NaNs need only stay NaNs of
+        // the same sign.
+        const bool same =
+            std::isnan(value) ? std::isnan(read) && (readBits ^ bits) >> 31 == 0 : readBits == bits;
         if (accepted && same) {
             return {};
         }

@@ -5,12 +5,13 @@
 // What must hold:
 // - a text the reader refuses leaves the value untouched;
 // - a text it accepts, written back and read again, gives the same bits
-//   (a NaN stays a NaN), and writing that value again gives the same text;
+//   (a NaN stays a NaN of the same sign), and writing that value again
+//   gives the same text;
 // - where the text is plain ASCII once its full-width forms are taken as
 //   their ASCII twins, the C library's strtof in the "C" locale agrees on
 //   whether it is one number and on its value;
 // - the first four bytes as a bit pattern are written to a text that reads
-//   back to that pattern.
+//   back to that pattern (a NaN to one of the same sign).
 
 #include <locale.h>
 
@@ -38,8 +39,9 @@ std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
+// A NaN is written by its sign alone.
 bool Same(float a, float b) {
-    return std::isnan(a) ? std::isnan(b) : Bits(a) == Bits(b);
+    return std::isnan(a) ? std::isnan(b) && std::signbit(a) == std::signbit(b) : Bits(a) == Bits(b);
 }
 
 // The text with its full-width forms as their ASCII twins: digits, point,

@@ -58,10 +58,19 @@ TEST(FloatConversionTest, ReadsAsTheStandardLibrary) {
     std::uniform_int_distribution<int> exponent(-170, 60);
     for (int i = 0; i < 100000; ++i) {
         std::string text = i % 2 ? "-" : "";
-        for (int n = digitCount(random); n > 0; --n) {
-            text += static_cast<char>('0' + digit(random));
+        const int count = digitCount(random);
+        // A point before any digit, between two or after the last, or none.
+        const int point = i % 3 ? std::uniform_int_distribution<int>(0, count)(random) : -1;
+        for (int n = 0; n <= count; ++n) {
+            if (n == point) {
+                text += '.';
+            }
+            if (n < count) {
+                text += static_cast<char>('0' + digit(random));
+            }
         }
-        text += 'e' + std::to_string(exponent(random));
+        text += i % 5 ? 'e' : 'E';
+        text += std::to_string(exponent(random));
         float expected = FromBits(kUntouched);
         const auto [stop, error] =
             std::from_chars(text.data(), text.data() + text.size(), expected);
@@ -75,9 +84,10 @@ TEST(FloatConversionTest, ReadsAsTheStandardLibrary) {
     }
 }
 
-TEST(FloatConversionTest, RefusesWhatIsNotAnExponentForm) {
+TEST(FloatConversionTest, RefusesWhatIsNotADecimal) {
     for (const char* text :
-         {"", "-", "e5", "1e", "1e+", "1.5", "1.5e3 ", " 1e3", "1e3x", "inf", "-nan", "+1e3"}) {
+         {"",       "-",    ".",    "-.",    ".e5", "e5",   "1e",  "1e+",  "1.5.", "1..5",
+          "1.5e3 ", " 1e3", "1e3x", "1e5.5", "1,5", "0x10", "inf", "-nan", "+1e3", "--1"}) {
         float value = FromBits(kUntouched);
         EXPECT_FALSE(afx::NearestFloat(text, value)) << Printable(text);
         EXPECT_EQ(Bits(value), kUntouched) << Printable(text);

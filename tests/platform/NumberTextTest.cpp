@@ -13,8 +13,10 @@
 #include <locale>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "platform/core/FloatConversion.h"
 #include "tests/platform/NumberTextTestSupport.h"
 
 namespace {
@@ -246,6 +248,24 @@ TEST(ParseFloatTest, ReadsMegabyteLongNumbers) {
     });
 }
 
+// Past the length up to which the conversion is handed the text as it
+// stands, the text is read character by character, to the same value.
+TEST(ParseFloatTest, ReadsNumbersLongerThanTheConversionTakes) {
+    const std::size_t length = afx::kLongestDecimal;
+    // One text at a time, made in place: each is 64 MiB.
+    for (const auto& [head, tail, bits] :
+         std::vector<std::tuple<std::string, std::string, std::uint32_t>>{
+             {"0.", "1e" + std::to_string(length + 1), 0x3f800000},
+             {"-1", "e-" + std::to_string(length), 0xbf800000},
+             {kHalfAbove1, "1 ", 0x3f800001},
+         }) {
+        std::string text;
+        text.reserve(head.size() + length + tail.size());
+        text.append(head).append(length, '0').append(tail);
+        EXPECT_EQ(Read(text), Describe(bits)) << Printable(text);
+    }
+}
+
 TEST(ParseFloatTest, RefusesWhatIsNotOneNumber) {
     using namespace std::string_literals;
     const std::vector<std::string> refused = {
@@ -412,13 +432,14 @@ TEST(FormatFloatTest, WritesTheShortestTextAndNamesTheSpecialValues) {
              {0x80000001, "-1e-45"},
              {0x7f800000, "inf"},
              {0xff800000, "-inf"},
+             // A NaN by its sign alone, whatever its payload and quiet bit.
              {0x7fc00000, "nan"},
-             {0xffc00000, "nan"},
+             {0xffc00000, "-nan"},
              {0x7f800001, "nan"},
              {0x7fbfffff, "nan"},
-             {0xffffffff, "nan"},
+             {0xffffffff, "-nan"},
              {0x7fc12345, "nan"},
-             {0xff800001, "nan"},
+             {0xff800001, "-nan"},
          }) {
         EXPECT_EQ(afx::FormatFloat(FromBits(c.bits)), c.text) << Describe(c.bits);
     }
@@ -428,7 +449,10 @@ void ExpectRoundTrip(std::uint32_t bits) {
     const std::string text = afx::FormatFloat(value);
     float back = FromBits(kUntouched);
     const bool read = afx::ParseFloat(text, back);
-    const bool same = std::isnan(value) ? std::isnan(back) : Bits(back) == bits;
+    // A NaN keeps its sign; its payload is not written.
+    const bool same = std::isnan(value)
+                          ? std::isnan(back) && std::signbit(back) == std::signbit(value)
+                          : Bits(back) == bits;
     if (!read || !same) {
         ADD_FAILURE() << Describe(bits) << " written as " << text << " read back "
                       << (read ? "as " + Describe(Bits(back)) : "as no number");
@@ -450,6 +474,15 @@ TEST(FormatFloatTest, RoundTripsPowersOfTwoAndExponentBoundaries) {
         for (const std::uint32_t sign : {0x00000000u, 0x80000000u}) {
             ExpectRoundTrip(sign | bits);
         }
+    }
+}
+
+// The NaNs that reading nan and -nan gives, the only ones the program holds,
+// come back bit for bit.
+TEST(FormatFloatTest, RoundTripsTheQuietNaNsBitForBit) {
+    for (const std::uint32_t bits : {0x7fc00000u, 0xffc00000u}) {
+        const std::string text = afx::FormatFloat(FromBits(bits));
+        EXPECT_EQ(Read(text), Describe(bits)) << text;
     }
 }
 
