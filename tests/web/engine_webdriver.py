@@ -1,0 +1,127 @@
+"""Chromium and WebKit through their WebDriver servers (selenium):
+chromium-driver, and WebKitWebDriver driving MiniBrowser on an X server of
+its own (see engines.py)."""
+import base64
+import os
+import subprocess
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.remote.command import Command
+
+import engines
+
+
+class SeleniumBrowser(engines.Browser):
+    driver = None
+
+    def _call(self, what, *args):
+        try:
+            return what(*args)
+        except WebDriverException as error:
+            raise engines.BrowserError(f"{self.name}: {error.msg}") from None
+
+    def open(self, url):
+        self._call(self.driver.get, url)
+
+    def js(self, script, *args, timeout=30):
+        self.driver.set_script_timeout(timeout)
+        return self._call(self.driver.execute_script, script, *args)
+
+    def perform(self, *sources):
+        self._call(self.driver.execute, Command.W3C_ACTIONS, {"actions": list(sources)})
+        self._call(self.driver.execute, Command.W3C_CLEAR_ACTIONS)
+
+    def screenshot(self, path):
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self._call(self.driver.get_screenshot_as_base64)))
+
+    def windows(self):
+        return len(self._call(lambda: self.driver.window_handles))
+
+    def accessible(self, selector, role, name):
+        element = self._call(self.driver.find_element, By.CSS_SELECTOR, selector)
+        found = (self._call(lambda: element.aria_role), self._call(lambda: element.accessible_name))
+        return True if found == (role, name) else f"role {found[0]!r}, name {found[1]!r}"
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        except Exception:  # a browser already gone
+            pass
+
+
+class Chromium(SeleniumBrowser):
+    name = "chromium"
+
+    def __init__(self):
+        options = webdriver.ChromeOptions()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         f"--window-size={engines.WINDOW[0]},{engines.WINDOW[1]}",
+                         "--lang=zh-CN", "--no-first-run"):
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    def cdp(self, command, parameters):
+        """A DevTools command: only Chromium has them."""
+        return self._call(self.driver.execute_cdp_cmd, command, parameters)
+
+
+def minibrowser():
+    for path in engines.MINIBROWSER:
+        if os.access(path, os.X_OK):
+            return path
+    raise engines.BrowserError("no MiniBrowser (package libwebkit2gtk-4.1-0) in "
+                               + ", ".join(engines.MINIBROWSER))
+
+
+class Xvfb:
+    """An X server of the browser's own on the first free display number."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()  # written once the server is ready
+        if not number:
+            self.process.kill()
+            raise engines.BrowserError("Xvfb did not start")
+        self.display = f":{number}"
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class WebKit(SeleniumBrowser):
+    name = "webkit"
+
+    def __init__(self):
+        self.xvfb = Xvfb()
+        saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.xvfb.display  # WebKitWebDriver passes it on
+        try:
+            options = webdriver.WebKitGTKOptions()
+            options.binary_location = minibrowser()
+            options.add_argument("--automation")
+            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                              options=options)
+            self.driver.set_window_rect(0, 0, *engines.WINDOW)
+        except BaseException:
+            self.xvfb.stop()
+            raise
+        finally:
+            if saved is None:
+                os.environ.pop("DISPLAY", None)
+            else:
+                os.environ["DISPLAY"] = saved
+
+    def quit(self):
+        super().quit()
+        self.xvfb.stop()
