@@ -157,7 +157,7 @@ class Firefox(engines.Browser):
         self.command("input.performActions", {"context": self.context, "actions": list(sources)})
         self.command("input.releaseActions", {"context": self.context})
 
-    def screenshot(self, path):
+    def write_screenshot(self, path):
         data = self.command("browsingContext.captureScreenshot", {"context": self.context})
         with open(path, "wb") as f:
             f.write(base64.b64decode(data["data"]))

@@ -10,6 +10,8 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.remote.command import Command
+from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 import engines
 
@@ -34,7 +36,7 @@ class SeleniumBrowser(engines.Browser):
         self._call(self.driver.execute, Command.W3C_ACTIONS, {"actions": list(sources)})
         self._call(self.driver.execute, Command.W3C_CLEAR_ACTIONS)
 
-    def screenshot(self, path):
+    def write_screenshot(self, path):
         with open(path, "wb") as f:
             f.write(base64.b64decode(self._call(self.driver.get_screenshot_as_base64)))
 
@@ -99,29 +101,41 @@ class Xvfb:
         self.process.wait()
 
 
+def own_display_environment(display):
+    """The environment for a GTK browser on DISPLAY alone: the X server even
+    where the machine has a Wayland session, and GTK's own input method, so
+    that the machine's (fcitx5, ibus) takes no part in what the test types."""
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("WAYLAND_DISPLAY", "XMODIFIERS")}
+    environment.update(DISPLAY=display, GDK_BACKEND="x11",
+                       GTK_IM_MODULE="gtk-im-context-simple")
+    return environment
+
+
 class WebKit(SeleniumBrowser):
     name = "webkit"
 
     def __init__(self):
         self.xvfb = Xvfb()
-        saved = os.environ.get("DISPLAY")
-        os.environ["DISPLAY"] = self.xvfb.display  # WebKitWebDriver passes it on
+        self.service = None
         try:
             options = webdriver.WebKitGTKOptions()
             options.binary_location = minibrowser()
             options.add_argument("--automation")
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                              options=options)
+            # WebKitWebDriver starts MiniBrowser with its own environment.
+            self.service = WebKitService("/usr/bin/WebKitWebDriver",
+                                         env=own_display_environment(self.xvfb.display))
+            self.service.start()
+            self.driver = RemoteWebDriver(command_executor=self.service.service_url,
+                                          options=options)
             self.driver.set_window_rect(0, 0, *engines.WINDOW)
         except BaseException:
-            self.xvfb.stop()
+            self.quit()
             raise
-        finally:
-            if saved is None:
-                os.environ.pop("DISPLAY", None)
-            else:
-                os.environ["DISPLAY"] = saved
 
     def quit(self):
-        super().quit()
+        if self.driver is not None:
+            super().quit()
+        if self.service is not None:
+            self.service.stop()
         self.xvfb.stop()

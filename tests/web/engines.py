@@ -107,6 +107,11 @@ class Browser:
         raise NotImplementedError
 
     def screenshot(self, path):
+        """Writes what the page shows, once what it has changed is drawn."""
+        self.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        self.write_screenshot(path)
+
+    def write_screenshot(self, path):
         raise NotImplementedError
 
     def windows(self):

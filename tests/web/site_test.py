@@ -10,7 +10,7 @@ SITE_DIR is build-web/site; TEMPLATES.json is what dialog_template_rects
 writes, the dialogs' templates in dialog units. The engine is chromium
 unless --engine or ORVELIN_WEB_ENGINE says otherwise. With
 ORVELIN_SCREENSHOTS naming a folder, the dialogs are photographed into it
-(ENGINE-main.png, ENGINE-about.png).
+(ENGINE-main.png, ENGINE-about.png, ENGINE-message.png).
 
 Nothing here waits without a bound. Each wait's bound is scaled by how long
 this machine took to open the page the first time, so a slow machine is given
@@ -290,6 +290,7 @@ class SiteTest(unittest.TestCase):
         s = self.site
         s.keys(Keys.F1)
         s.wait_message("本程序没有帮助文件。")
+        s.photograph("message")
         self.assertEqual(s.browser.windows(), 1)
         s.keys(Keys.ESCAPE)
         s.wait_closed("the help message")
