@@ -73,11 +73,15 @@ class Firefox(engines.Browser):
              "--remote-debugging-port=0", "about:blank"],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         port = None
+        # A browser that neither listens nor ends within a minute is ended.
+        stuck = threading.Timer(60, self.process.kill)
+        stuck.start()
         for line in self.process.stdout:  # until the agent says where it listens
             found = re.search(r"WebDriver BiDi listening on ws://[^:]+:(\d+)", line)
             if found:
                 port = int(found.group(1))
                 break
+        stuck.cancel()
         if port is None:
             self._stop_process()
             raise engines.BrowserError("firefox-esr ended before its remote agent listened")

@@ -148,6 +148,8 @@ class Browser:
         self.perform(pointer_actions(x, y, button))
 
     def tap(self, x, y):
+        """A finger's tap: chromium and Firefox give the page touch and
+        pointer events of a touch; WebKitGTK's driver gives a mouse's."""
         self.perform(pointer_actions(x, y, kind="touch"))
 
     def click_element(self, selector, dx=0, dy=0, button=0):
