@@ -97,9 +97,7 @@ class Firefox(engines.Browser):
             self.command("session.new", {"capabilities": {}})
             tree = self.command("browsingContext.getTree", {"maxDepth": 0})
             self.context = tree["contexts"][0]["context"]
-            self.command("browsingContext.setViewport", {
-                "context": self.context,
-                "viewport": {"width": engines.WINDOW[0], "height": engines.WINDOW[1]}})
+            self.set_viewport(*engines.WINDOW)
         except BaseException:
             self.quit()
             raise
@@ -160,6 +158,11 @@ class Firefox(engines.Browser):
     def perform(self, *sources):
         self.command("input.performActions", {"context": self.context, "actions": list(sources)})
         self.command("input.releaseActions", {"context": self.context})
+
+    def set_viewport(self, width, height):
+        self.command("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height},
+            "devicePixelRatio": 1})
 
     def write_screenshot(self, path):
         data = self.command("browsingContext.captureScreenshot", {"context": self.context})

@@ -67,6 +67,10 @@ class Chromium(SeleniumBrowser):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
+    def set_viewport(self, width, height):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
     def cdp(self, command, parameters):
         """A DevTools command: only Chromium has them."""
         return self._call(self.driver.execute_cdp_cmd, command, parameters)
@@ -128,10 +132,15 @@ class WebKit(SeleniumBrowser):
             self.service.start()
             self.driver = RemoteWebDriver(command_executor=self.service.service_url,
                                           options=options)
-            self.driver.set_window_rect(0, 0, *engines.WINDOW)
+            self.set_viewport(*engines.WINDOW)
         except BaseException:
             self.quit()
             raise
+
+    def set_viewport(self, width, height):
+        # The window's size less the viewport's is its frame and toolbar.
+        frame = self.js("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+        self._call(self.driver.set_window_rect, 0, 0, width + frame[0], height + frame[1])
 
     def quit(self):
         if self.driver is not None:

@@ -106,6 +106,11 @@ class Browser:
         """Performs W3C action SOURCES (key_actions, pointer_actions)."""
         raise NotImplementedError
 
+    def set_viewport(self, width, height):
+        """Makes the page's viewport WIDTH x HEIGHT CSS pixels (at the
+        device scale 1, with a mouse: a narrow desktop window, not a phone)."""
+        raise NotImplementedError
+
     def screenshot(self, path):
         """Writes what the page shows, once what it has changed is drawn."""
         self.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
