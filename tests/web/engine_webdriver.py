@@ -45,7 +45,8 @@ class SeleniumBrowser(engines.Browser):
 
     def accessible(self, selector, role, name):
         element = self._call(self.driver.find_element, By.CSS_SELECTOR, selector)
-        found = (self._call(lambda: element.aria_role), self._call(lambda: element.accessible_name))
+        found = (self._call(lambda: element.aria_role),
+                 self._call(lambda: element.accessible_name))
         return True if found == (role, name) else f"role {found[0]!r}, name {found[1]!r}"
 
     def quit(self):

@@ -113,7 +113,8 @@ class Browser:
 
     def screenshot(self, path):
         """Writes what the page shows, once what it has changed is drawn."""
-        self.js("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+        self.js("return new Promise(drawn =>"
+                " requestAnimationFrame(() => requestAnimationFrame(drawn)))")
         self.write_screenshot(path)
 
     def write_screenshot(self, path):

@@ -207,7 +207,8 @@ class SiteTest(unittest.TestCase):
     def test_names_for_assistive_technology(self):
         s = self.site
         named = [("dialog[aria-label=Orvelin]", "dialog", "Orvelin"),
-                 (s.control(CALCULATE), "button", "计算结果"), (s.control(CANCEL), "button", "取消")]
+                 (s.control(CALCULATE), "button", "计算结果"),
+                 (s.control(CANCEL), "button", "取消")]
         named += [(s.box(name), "textbox", name) for name in BOX_NAMES]
         for selector, role, name in named:
             with self.subTest(role=role, name=name):
