@@ -67,6 +67,9 @@ class Chromium(SeleniumBrowser):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        # The headless window's viewport is less than its size: the same as
+        # the other engines'.
+        self.set_viewport(*engines.WINDOW)
 
     def set_viewport(self, width, height):
         self.cdp("Emulation.setDeviceMetricsOverride",
