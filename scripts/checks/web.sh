@@ -5,14 +5,17 @@
 # designs, which must match those of an x86-64 Linux build line for line, as
 # scripts/checks/cross.sh checks the other processors (the same NaN bits
 # too: the engines on x86 pass on x86's default NaN). Then it builds the site
-# (scripts/build-web.sh) and runs it in Debian's chromium, headless, with
-# trusted input (tests/web/site_test.py): the page, the names, the layout in
-# dialog units against the templates, typing, keys, prompts, the About box,
-# the endings and opening again, and opening with no network; the same on
-# phones and tablets, their screens and touch emulated, tapped and pressed
-# with the touch screen's own events (tests/web/phone_test.py); and the
-# behaviour tables on the web backend (NAME_web, tests/web/behaviour_test.py)
-# in the same browser. Builds into build-web (the site in build-web/site),
+# (scripts/build-web.sh) and runs it in each browser engine (chromium,
+# WebKitGTK's MiniBrowser, firefox-esr: tests/web/engines.py) with trusted
+# input (tests/web/site_test.py): the page, the names, the layout in dialog
+# units against the templates, typing, keys, prompts, the About box, the
+# endings and opening again, and opening with no network; the same on
+# phones and tablets in chromium, their screens and touch emulated, tapped
+# and pressed with the touch screen's own events (tests/web/phone_test.py);
+# and the behaviour tables on the web backend (NAME_web_ENGINE,
+# tests/web/behaviour_test.py) in the same engines. The dialogs' screenshots
+# are left in build-web/screenshots. Builds into build-web (the site in
+# build-web/site),
 # this machine's tools into build-release (shared with
 # scripts/checks/package.sh), and the x86-64 reference into build-x86_64
 # (shared with cross.sh and windows.sh).
@@ -21,7 +24,7 @@
 # shellcheck source=../lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 need emscripten node-acorn nodejs diffutils chromium chromium-driver python3-selenium \
-    python3-fonttools fonts-arphic-uming
+    webkit2gtk-driver xvfb firefox-esr python3-websockets python3-fonttools fonts-arphic-uming
 
 dir="$root/build-web"
 designs=$((1 << 20))
@@ -51,18 +54,49 @@ if ! cmp -s "$reference" "$web_results"; then
     fail "results differ from x86-64 Linux"
 fi
 
-step "the site in chromium"
+step "the site in chromium, WebKit and Firefox"
 release_build
 "$root/scripts/build-web.sh" >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the site's build, see $log"; }
 host="$root/build-release"
 built "$host" "$log" dialog_template_rects
 "$host/tools/dialog_template_rects" >"$dir/templates.json" 2>>"$log" ||
     fail "the templates for the site's test, see $log"
-if ! /usr/bin/python3 "$root/tests/web/site_test.py" "$dir/site" "$dir/templates.json" \
-    >>"$log" 2>&1; then
-    sed -n '/^=====/,$p' "$log" | tail -n 60
-    fail "the site in chromium, see $log"
+rm -rf "$dir/screenshots"
+# site_in ENGINE: the site's test in ENGINE, its output in site-ENGINE.log.
+site_in() {
+    local begun=$SECONDS status=0
+    ORVELIN_SCREENSHOTS="$dir/screenshots" /usr/bin/python3 "$root/tests/web/site_test.py" \
+        "$dir/site" "$dir/templates.json" --engine="$1" >"$dir/site-$1.log" 2>&1 || status=$?
+    echo "   $1: $((SECONDS - begun)) s" >>"$dir/site-$1.log"
+    return "$status"
+}
+engines=(chromium webkit firefox)
+# Side by side where there are processors for them; their waits are bounded
+# by each browser's own first opening, so a busy machine is given time.
+failed=()
+if ((jobs >= 3)); then
+    pids=()
+    for engine in "${engines[@]}"; do
+        site_in "$engine" &
+        pids+=($!)
+    done
+    for i in "${!engines[@]}"; do
+        wait "${pids[i]}" || failed+=("${engines[i]}")
+    done
+else
+    for engine in "${engines[@]}"; do
+        site_in "$engine" || failed+=("$engine")
+    done
 fi
+for engine in "${engines[@]}"; do
+    cat "$dir/site-$engine.log" >>"$log"
+    tail -n 1 "$dir/site-$engine.log"
+done
+for engine in "${failed[@]}"; do
+    echo "   $engine:"
+    sed -n '/^=====/,$p' "$dir/site-$engine.log" | tail -n 40
+done
+((${#failed[@]} == 0)) || fail "the site in ${failed[*]}, see $dir/site-ENGINE.log"
 
 step "the site on phones and tablets in chromium"
 if ! /usr/bin/python3 "$root/tests/web/phone_test.py" "$dir/site" >>"$log" 2>&1; then
@@ -70,10 +104,13 @@ if ! /usr/bin/python3 "$root/tests/web/phone_test.py" "$dir/site" >>"$log" 2>&1;
     fail "the site on phones and tablets in chromium, see $log"
 fi
 
-step "the behaviour tables in chromium"
+step "the behaviour tables in chromium, WebKit and Firefox"
 if ! ctest --test-dir "$dir" --label-regex browser --output-on-failure --parallel "$jobs" \
     >>"$log" 2>&1; then
     grep -E "Failure|FAILED|watchdog|aborted" "$log" | tail -n 40
-    fail "the behaviour tables in chromium, see $log"
+    fail "the behaviour tables in the browsers, see $log"
 fi
+# Each engine's share of the tables' time, from CTest's summary.
+sed -n '/^Label Time Summary:/,/^$/p' "$log" | tail -n 6 | grep -E "chromium|webkit|firefox" |
+    sed 's/^/   /' || true
 passed

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""A behaviour table's test binary (built for the web backend) in Debian's
-chromium, headless, as CTest's NAME_web:
+"""A behaviour table's test binary (built for the web backend) in a browser
+(engines.py: Debian's chromium, WebKitGTK's MiniBrowser or firefox-esr), as
+CTest's NAME_web_ENGINE:
 
-    behaviour_test.py SITE_DIR TEST.js [GoogleTest arguments...]
+    behaviour_test.py [--engine=ENGINE] SITE_DIR TEST.js [GoogleTest arguments...]
 
 Serves the binary with the site's page side (platform/web/page*.js, the
 style, the face), the tests' access to the page (page-test-access.js) and
@@ -28,9 +29,7 @@ import threading
 import time
 import urllib.parse
 
-from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
+import engines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The site's page carries its page side inline: the harness loads the files.
@@ -73,6 +72,7 @@ def budget():
 
 
 def main():
+    engine = engines.engine_from_arguments(sys.argv)
     site, test_js, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
     if not os.path.exists(os.path.join(site, "index.html")):
         print(f"no site in {site}: scripts/build-web.sh builds it")
@@ -88,26 +88,21 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     query = urllib.parse.urlencode([("arg", a) for a in arguments])
     url = f"http://127.0.0.1:{server.server_address[1]}/harness.html?{query}"
-    options = webdriver.ChromeOptions()
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,700",
-                     "--lang=zh-CN", "--no-first-run"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    browser = engines.start(engine)
     limit = budget()
     started = time.monotonic()
     running = None
     status = None
     try:
-        driver.set_script_timeout(30)
-        driver.get(url)
+        browser.open(url)
         while status is None:
             try:
-                lines, status = driver.execute_script(
+                lines, status = browser.js(
                     "return [globalThis.orvelinTestOutput ? orvelinTestOutput.splice(0) : [],"
                     " globalThis.orvelinTestStatus ?? null]")
-            except WebDriverException as error:
+            except engines.BrowserError as error:
                 print(f"watchdog: {running or 'the test binary'}: the page no longer answers "
-                      f"({error.msg})")
+                      f"({error})")
                 return 1
             for line in lines:
                 print(line, flush=True)
@@ -122,7 +117,7 @@ def main():
                     return 1
                 time.sleep(0.05)
     finally:
-        driver.quit()
+        browser.quit()
         server.shutdown()
         shutil.rmtree(folder, ignore_errors=True)
     return status

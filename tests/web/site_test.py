@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """Orvelin's site in a real browser, from the outside: Debian's chromium,
-headless, driven through chromium-driver with trusted key and mouse input
-(WebDriver actions go through the browser's input pipeline, as a user's do).
+WebKitGTK's MiniBrowser or firefox-esr (engines.py), driven with trusted key
+and mouse input (WebDriver actions go through the browser's input pipeline,
+as a user's do).
 
-    site_test.py SITE_DIR TEMPLATES.json
+    site_test.py SITE_DIR TEMPLATES.json [--engine=chromium|webkit|firefox]
 
 SITE_DIR is build-web/site; TEMPLATES.json is what dialog_template_rects
-writes, the dialogs' templates in dialog units.
+writes, the dialogs' templates in dialog units. The engine is chromium
+unless --engine or ORVELIN_WEB_ENGINE says otherwise. With
+ORVELIN_SCREENSHOTS naming a folder, the dialogs are photographed into it
+(ENGINE-main.png, ENGINE-about.png, ENGINE-message.png).
 
 Nothing here waits without a bound. Each wait's bound is scaled by how long
 this machine took to open the page the first time, so a slow machine is given
@@ -24,13 +28,11 @@ import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+import engines
+from engines import Keys
 
 SITE = None
+ENGINE = None
 TEMPLATES = None
 MAIN, ABOUT = "102", "100"
 DESIGN = [("输入电压V", "310"), ("工作频率KHZ", "50"), ("磁通密度mT", "200"), ("波形系数K", "4"),
@@ -45,8 +47,17 @@ class Hang(AssertionError):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site; while the server is offline, every request's
+    connection is dropped unanswered, as with no network."""
+
     def log_message(self, *args):
         pass
+
+    def handle_one_request(self):
+        if getattr(self.server, "offline", False):
+            self.close_connection = True
+            return
+        super().handle_one_request()
 
 
 class Site:
@@ -57,13 +68,7 @@ class Site:
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        options = webdriver.ChromeOptions()
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--window-size=1000,700", "--lang=zh-CN", "--no-first-run"):
-            options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.set_script_timeout(30)
+        self.browser = engines.start(ENGINE)
         self.bound = 30.0  # until the first opening has been timed
         started = time.monotonic()
         self.open()
@@ -71,11 +76,11 @@ class Site:
         self.bound = max(10.0, 10 * (time.monotonic() - started))
 
     def close(self):
-        self.driver.quit()
+        self.browser.quit()
         self.server.shutdown()
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.js(script, *args)
 
     def wait(self, what, condition):
         deadline = time.monotonic() + self.bound
@@ -85,9 +90,8 @@ class Site:
                 return value
             time.sleep(0.02)
         try:
-            self.driver.set_script_timeout(5)
-            self.driver.execute_async_script("arguments[arguments.length - 1](1)")
-        except Exception as error:
+            self.browser.js("return 1", timeout=5)
+        except engines.BrowserError as error:
             raise Hang(f"the browser no longer answers while waiting for {what}: {error}")
         state = self.js("const a = document.activeElement;"
                         "return [...document.querySelectorAll('dialog')].filter(d => d.open)"
@@ -98,7 +102,7 @@ class Site:
                              f"open: {state}")
 
     def open(self):
-        self.driver.get(self.url)
+        self.browser.open(self.url)
         self.wait("the main dialog", lambda: self.open_dialogs() == ["dialog:Orvelin"])
         self.wait("the focus in the main dialog", lambda: self.focused_id() is not None)
 
@@ -110,31 +114,44 @@ class Site:
         return self.js("const a = document.activeElement;"
                        "return a && a.dataset.id !== undefined ? Number(a.dataset.id) : null")
 
-    def control(self, control_id, dialog="Orvelin"):
-        return self.driver.find_element(
-            By.CSS_SELECTOR, f'dialog[aria-label="{dialog}"] [data-id="{control_id}"]')
+    @staticmethod
+    def control(control_id, dialog="Orvelin"):
+        return f'dialog[aria-label="{dialog}"] [data-id="{control_id}"]'
 
-    def box(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, f'input[aria-label="{name}"]')
+    @staticmethod
+    def box(name):
+        return f'input[aria-label="{name}"]'
+
+    def value(self, selector):
+        return self.js("return document.querySelector(arguments[0]).value", selector)
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.browser.keys(*keys)
 
-    def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+    def chord(self, modifier, *keys):
+        self.browser.chord(modifier, *keys)
+
+    def click(self, selector, dx=0, dy=0, button=0):
+        self.browser.click_element(selector, dx, dy, button)
 
     def type_into(self, name, text):
-        self.box(name).click()
+        self.click(self.box(name))
         self.chord(Keys.CONTROL, "a")
         self.keys(text)
+
+    def photograph(self, what):
+        folder = os.environ.get("ORVELIN_SCREENSHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.browser.screenshot(os.path.join(folder, f"{ENGINE}-{what}.png"))
 
     def calculate(self, design):
         """Types the design's texts into their boxes and presses Calculate,
         which must give the turns of the README's example."""
         for name, text in design:
             self.type_into(name, text)
-        self.control(CALCULATE).click()
-        self.wait("the turns 77.5", lambda: self.box("匝数T").get_attribute("value") == "77.5")
+        self.click(self.control(CALCULATE))
+        self.wait("the turns 77.5", lambda: self.value(self.box("匝数T")) == "77.5")
 
     def wait_message(self, text, whole=True):
         def shown():
@@ -169,7 +186,7 @@ class SiteTest(unittest.TestCase):
     def test_page_is_chinese_named_orvelin_with_icon_manifest_and_worker(self):
         s = self.site
         self.assertEqual(s.js("return document.documentElement.lang"), "zh-CN")
-        self.assertEqual(s.driver.title, "Orvelin")
+        self.assertEqual(s.js("return document.title"), "Orvelin")
         self.assertTrue(s.js("return !!document.querySelector('link[rel=icon][href=\"icon-32.png\"]')"))
         manifest = s.js("return fetch('manifest.webmanifest').then(r => r.json())")
         self.assertEqual(manifest["name"], "Orvelin")
@@ -180,49 +197,42 @@ class SiteTest(unittest.TestCase):
     def test_opens_with_no_network_after_the_first_visit(self):
         s = self.site
         s.wait("the service worker to control the page", lambda: s.js(
-            "return navigator.serviceWorker.controller !== null") or (s.driver.refresh() and False))
-        s.driver.execute_cdp_cmd("Network.enable", {})
-        s.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            "return navigator.serviceWorker.controller !== null") or (s.open() and False))
+        s.server.offline = True
         try:
             s.open()
         finally:
-            s.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            s.server.offline = False
 
     def test_names_for_assistive_technology(self):
         s = self.site
-        dialog = s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin]")
-        self.assertEqual(dialog.aria_role, "dialog")
-        self.assertEqual(dialog.accessible_name, "Orvelin")
-        for name in BOX_NAMES:
-            with self.subTest(box=name):
-                self.assertEqual(s.box(name).accessible_name, name)
-        self.assertEqual(s.control(CALCULATE).accessible_name, "计算结果")
-        self.assertEqual(s.control(CANCEL).accessible_name, "取消")
+        named = [("dialog[aria-label=Orvelin]", "dialog", "Orvelin"),
+                 (s.control(CALCULATE), "button", "计算结果"),
+                 (s.control(CANCEL), "button", "取消")]
+        named += [(s.box(name), "textbox", name) for name in BOX_NAMES]
+        for selector, role, name in named:
+            with self.subTest(role=role, name=name):
+                self.assertIs(s.browser.accessible(selector, role, name), True)
 
     def test_layout_is_the_template_in_measured_dialog_units(self):
+        # The face the site carries gives dialog units of 6 x 12 pixels in
+        # every engine, as AR PL UMing gives on the desktop.
         s = self.site
+        bx, by = 6, 12
+        x = lambda units: (units * bx + 2) // 4  # noqa: E731
+        y = lambda units: (units * by + 4) // 8  # noqa: E731
         for template_id, caption, opener in ((MAIN, "Orvelin", None),
                                              (ABOUT, "关于 Orvelin", self.open_about)):
             if opener:
                 opener()
+            s.photograph("main" if template_id == MAIN else "about")
             template = TEMPLATES[template_id]
-            base = s.js("const c = document.createElement('canvas').getContext('2d');"
-                        "c.font = getComputedStyle(arguments[0]).font;"
-                        "const m = c.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');"
-                        "return [Math.round(m.width), Math.round(m.fontBoundingBoxAscent + "
-                        "m.fontBoundingBoxDescent)]",
-                        s.driver.find_element(By.CSS_SELECTOR, f'dialog[aria-label="{caption}"]'))
-            bx, by = (base[0] // 26 + 1) // 2, base[1]
             rects = s.js("const d = document.querySelector(`dialog[aria-label=\"${arguments[0]}\"]`);"
                          "const client = d.querySelector('.client').getBoundingClientRect();"
                          "return [client.width, client.height].concat([...d.querySelector('.client')"
                          ".children].map(e => { const r = e.getBoundingClientRect();"
                          "return [r.left - client.left, r.top - client.top, r.width, r.height]; }))",
                          caption)
-            x = lambda units: (units * bx + 2) // 4  # noqa: E731
-            y = lambda units: (units * by + 4) // 8  # noqa: E731
             with self.subTest(dialog=caption, what="client area"):
                 self.assertEqual(rects[:2], [x(template["cx"]), y(template["cy"])])
             for control, rect in zip(template["controls"], rects[2:]):
@@ -239,17 +249,22 @@ class SiteTest(unittest.TestCase):
     def test_full_width_digits_read_as_their_ascii_twins(self):
         s = self.site
         s.calculate([(name, {"310": "３１０", "50": "５０"}.get(text, text)) for name, text in DESIGN])
-        self.assertEqual(s.box("输入电压V").get_attribute("value"), "310")
+        self.assertEqual(s.value(s.box("输入电压V")), "310")
 
     def test_paste_goes_in_cut_at_its_first_line_break(self):
+        # The text is copied as a person copies it, with the keyboard from a
+        # text area put in the dialog for it: the same in every engine, and
+        # with no permission asked for.
         s = self.site
-        s.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": s.url.rstrip("/"), "permissions": ["clipboardReadWrite",
-                                                         "clipboardSanitizedWrite"]})
+        s.js("const t = document.createElement('textarea'); t.id = 'copied';"
+             "t.value = '310\\r\\n5\\n';"
+             "document.querySelector('dialog[aria-label=Orvelin]').append(t);")
+        s.click("#copied")
+        s.chord(Keys.CONTROL, "a", "c")
+        s.js("document.getElementById('copied').remove()")
         s.type_into("输入电压V", "")
-        s.js("return navigator.clipboard.writeText('310\\r\\n5\\n')")
         s.chord(Keys.CONTROL, "v")
-        s.wait("the pasted first line", lambda: s.box("输入电压V").get_attribute("value") == "310")
+        s.wait("the pasted first line", lambda: s.value(s.box("输入电压V")) == "310")
 
     def test_tab_order_is_the_templates(self):
         s = self.site
@@ -265,7 +280,7 @@ class SiteTest(unittest.TestCase):
 
     def test_enter_in_a_box_presses_the_default_button_and_the_focus_comes_back(self):
         s = self.site
-        s.box("磁通密度mT").click()
+        s.click(s.box("磁通密度mT"))
         s.keys(Keys.ENTER)
         s.wait_message("有问题请发Email：orvelin@example.com", whole=False)
         s.keys(Keys.ENTER)
@@ -276,7 +291,8 @@ class SiteTest(unittest.TestCase):
         s = self.site
         s.keys(Keys.F1)
         s.wait_message("本程序没有帮助文件。")
-        self.assertEqual(len(s.driver.window_handles), 1)
+        s.photograph("message")
+        self.assertEqual(s.browser.windows(), 1)
         s.keys(Keys.ESCAPE)
         s.wait_closed("the help message")
         self.assertEqual(s.open_dialogs(), ["dialog:Orvelin"])
@@ -286,18 +302,18 @@ class SiteTest(unittest.TestCase):
         s.calculate(DESIGN)
         s.type_into("工作频率KHZ", "5O")
         s.type_into("磁环高度mm", "x")
-        s.control(CALCULATE).click()
+        s.click(s.control(CALCULATE))
         s.wait_message("请输入一个数字。")
         s.keys(Keys.ENTER)
         s.wait_closed("the prompt")
         self.assertEqual(s.focused_id(), IDS["工作频率KHZ"])
         self.assertEqual(s.js("const a = document.activeElement;"
                               "return [a.value, a.selectionStart, a.selectionEnd]"), ["50", 0, 2])
-        self.assertEqual(s.box("磁环高度mm").get_attribute("value"), "10")
+        self.assertEqual(s.value(s.box("磁环高度mm")), "10")
 
     def open_about(self):
         s = self.site
-        ActionChains(s.driver).key_down(Keys.ALT).send_keys(" ").key_up(Keys.ALT).perform()
+        s.chord(Keys.ALT, " ")
         entries = s.menu_entries()
         self.assertEqual(entries[-1].startswith("关于 Orvelin"), True, entries)
         s.keys(Keys.ARROW_UP, Keys.ENTER)
@@ -306,7 +322,7 @@ class SiteTest(unittest.TestCase):
 
     def test_about_from_the_system_menu_is_modal_and_gives_the_focus_back(self):
         s = self.site
-        s.box("波形系数K").click()
+        s.click(s.box("波形系数K"))
         self.open_about()
         # The main dialog takes no input while the About box is open.
         s.js("document.querySelector('dialog[aria-label=Orvelin] [data-id=\"2\"]').focus()")
@@ -317,14 +333,12 @@ class SiteTest(unittest.TestCase):
 
     def test_system_menu_from_the_caption_icon_and_the_background(self):
         s = self.site
-        s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .caption-icon").click()
+        s.click("dialog[aria-label=Orvelin] .caption-icon")
         self.assertIn("关于 Orvelin(A)...", s.menu_entries())
         s.keys(Keys.ESCAPE)
         s.wait("the menu to close", lambda: not s.js(
             "return document.querySelector('[role=menu]') !== null"))
-        background = s.driver.find_element(By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .client")
-        ActionChains(s.driver).move_to_element_with_offset(background, -200, 130).context_click() \
-            .perform()
+        s.click("dialog[aria-label=Orvelin] .client", -200, 130, button=2)
         self.assertIn("关于 Orvelin(A)...", s.menu_entries())
         s.keys(Keys.ESCAPE)
         s.wait("the menu to close", lambda: not s.js(
@@ -335,9 +349,8 @@ class SiteTest(unittest.TestCase):
         s = self.site
         endings = {
             "Escape": lambda: s.keys(Keys.ESCAPE),
-            "取消": lambda: s.control(CANCEL).click(),
-            "the close box": lambda: s.driver.find_element(
-                By.CSS_SELECTOR, "dialog[aria-label=Orvelin] .caption-close").click(),
+            "取消": lambda: s.click(s.control(CANCEL)),
+            "the close box": lambda: s.click("dialog[aria-label=Orvelin] .caption-close"),
         }
         for name, end in endings.items():
             with self.subTest(ending=name):
@@ -346,7 +359,7 @@ class SiteTest(unittest.TestCase):
                 s.wait("the end page", lambda: s.js(
                     "return !document.getElementById('ended').hidden"))
                 self.assertEqual(s.open_dialogs(), [])
-                s.driver.find_element(By.ID, "open-again").click()
+                s.click("#open-again")
                 s.wait("the main dialog again", lambda: s.open_dialogs() == ["dialog:Orvelin"])
 
 
@@ -361,6 +374,7 @@ def watchdog(seconds):
 
 
 if __name__ == "__main__":
+    ENGINE = engines.engine_from_arguments(sys.argv)
     SITE = os.path.abspath(sys.argv[1])
     with open(sys.argv[2], encoding="utf-8") as f:
         TEMPLATES = json.load(f)
