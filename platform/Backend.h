@@ -97,6 +97,10 @@ enum class DialogKey : std::uint8_t {
     Close,       // Alt+F4
     Enter,       // Return or Enter, no modifier
     Escape,      // Escape, no modifier
+    // Shift+F10, or the Menu key with no modifier or Shift, that no control
+    // took for itself (an edit box opens its own menu with them); point is
+    // where the window's menu belongs (its top-left corner).
+    ContextMenu,
 };
 
 struct Event {

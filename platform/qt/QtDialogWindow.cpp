@@ -21,10 +21,28 @@ void ReportKey(Window* window, DialogKey key, QPoint point = {}) {
     afx::Deliver(window, event);
 }
 
+QPoint Corner(Window* window) {
+    return window != nullptr && window->widget != nullptr
+               ? window->widget->mapToGlobal(QPoint(0, 0))
+               : QPoint();
+}
+
+// Shift+F10 and the Menu key (alone or with Shift): a control that opens a
+// menu of its own with them (an edit box) has taken them already.
+bool IsMenuKey(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
+    return (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+           (event.key() == Qt::Key_Menu &&
+            (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier));
+}
+
 }  // namespace
 
 bool ReportDialogKey(Window* window, const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (IsMenuKey(event, modifiers)) {
+        ReportKey(window, DialogKey::ContextMenu, Corner(window));
+        return true;
+    }
     if (modifiers != Qt::NoModifier) {
         return false;
     }
@@ -45,11 +63,7 @@ bool ReportDialogKey(Window* window, const QKeyEvent& event) {
 }
 
 void ReportSystemKey(Window* window, DialogKey key) {
-    QPoint corner;
-    if (key == DialogKey::SystemMenu && window != nullptr && window->widget != nullptr) {
-        corner = window->widget->mapToGlobal(QPoint(0, 0));
-    }
-    ReportKey(window, key, corner);
+    ReportKey(window, key, key == DialogKey::SystemMenu ? Corner(window) : QPoint());
 }
 
 void ReportCloseRequest(Window* window, QCloseEvent* event) {

@@ -69,8 +69,8 @@ void CreateControls(const DialogTemplate& dialogTemplate, Window* dialog, Dialog
 int FocusedControlId(Window* dialog);
 
 // What a dialog's window and a message box report alike: Enter, Escape and
-// F1 without modifiers (true when the key was one of them), the system keys,
-// the close box.
+// F1 without modifiers, Shift+F10 and the Menu key (true when the key was one
+// of them), the system keys, the close box.
 bool ReportDialogKey(Window* window, const QKeyEvent& event);
 void ReportSystemKey(Window* window, DialogKey key);
 void ReportCloseRequest(Window* window, QCloseEvent* event);

@@ -66,11 +66,16 @@ const OrvelinDialogs = (() => {
         const dialog = makeDialog(caption, width, height, pixelSize, systemMenu, "dialog");
         dialog.addEventListener("keydown", (event) => onKey(dialog, event), true);
         dialog.addEventListener("focusin", (event) => { dialog.orvelinFocus = event.target; });
+        dialog.addEventListener("pointerdown", () => { dialog.orvelinMenuKeyTaken = false; });
         dialog.addEventListener("contextmenu", (event) => {
             if (event.target instanceof HTMLInputElement) {
                 return;  // the edit box's own menu is the browser's
             }
             event.preventDefault();
+            if (dialog.orvelinMenuKeyTaken) {
+                dialog.orvelinMenuKeyTaken = false;  // the menu key's, reported as a key
+                return;
+            }
             post(dialog, kContextMenu, 0, 0, event.pageX, event.pageY);
         });
         document.getElementById("desk").append(dialog);

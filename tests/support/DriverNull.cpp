@@ -115,6 +115,12 @@ void SendKey(Window* window, Key key) {
         case Key::AltSpace:
             Expect(null::Press(window, DialogKey::SystemMenu), "Alt+Space");
             break;
+        case Key::ShiftF10:
+            Expect(null::Press(window, DialogKey::ContextMenu), "Shift+F10");
+            break;
+        case Key::MenuKey:
+            Expect(null::Press(window, DialogKey::ContextMenu), "Menu");
+            break;
         case Key::Space:
             null::PressSpace(window);  // on anything but a push button, nothing to press
             break;

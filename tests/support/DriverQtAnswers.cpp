@@ -78,6 +78,12 @@ void SendKey(QWidget* target, Key key) {
         case Key::AltSpace:
             QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
             break;
+        case Key::ShiftF10:
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        case Key::MenuKey:
+            QTest::keyClick(target, Qt::Key_Menu);
+            break;
         case Key::Space:
             QTest::keyClick(target, Qt::Key_Space);
             break;

@@ -81,6 +81,10 @@ KeyEvent EventOf(Key key) {
             return {"Tab", "Tab", false, false};
         case Key::ShiftTab:
             return {"Tab", "Tab", false, true};
+        case Key::ShiftF10:
+            return {"F10", "F10", false, true};
+        case Key::MenuKey:
+            return {"ContextMenu", "ContextMenu", false, false};
     }
     return {"", "", false, false};
 }

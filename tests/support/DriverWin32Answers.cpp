@@ -80,6 +80,12 @@ void SendKey(Key key) {
         case Key::AltSpace:
             PressAltKey(VK_SPACE);
             break;
+        case Key::ShiftF10:
+            PressKeyWith(VK_SHIFT, VK_F10);
+            break;
+        case Key::MenuKey:
+            PressKey(VK_APPS);
+            break;
         case Key::Space:
             PressKey(VK_SPACE);
             break;
