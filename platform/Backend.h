@@ -228,8 +228,14 @@ Size ClientSize(Window* window);
 // also sizes, minimizes, restores and opens the menu from the keyboard here.
 // Commands the window system does not know are ignored.
 // detail is the param of the SystemCommand event that asked for it (0 when the
-// command came from elsewhere).
+// command came from elsewhere). The move is the keyboard's, as a menu's
+// entry starts it: the arrow keys move the window, Enter and Escape end the
+// move, and the next click goes where it is aimed.
 void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t detail);
+// True where the move command can move this dialog's window (the window
+// system's move, or the backend's own); false where nothing can, and the
+// move command does nothing.
+bool CanMoveWindow(Window* dialog);
 // The entries the program has added to the window's system menu (past the
 // platform's own). A backend whose window system shows the system menu itself
 // adds them to it; the others ignore it (their menu is shown by
@@ -238,6 +244,7 @@ struct MenuEntry {
     std::uint32_t id = 0;   // 0 for a separator
     std::string_view text;  // '&' marks the mnemonic; a tab separates the shortcut's text
     bool separator = false;
+    bool grayed = false;  // shown, but cannot be chosen
 };
 void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries);
 

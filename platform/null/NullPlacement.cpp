@@ -46,4 +46,8 @@ void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces) {
     detail::TheState().windowManagerPlaces = windowManagerPlaces;
 }
 
+void SetWindowsMove(bool windowsMove) {
+    detail::TheState().windowsMove = windowsMove;
+}
+
 }  // namespace afx::null

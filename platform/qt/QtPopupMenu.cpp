@@ -13,6 +13,7 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
         }
         QAction* action = popup.addAction(FromUtf8(entry.text));
         action->setData(QVariant::fromValue(static_cast<uint>(entry.id)));
+        action->setEnabled(!entry.grayed);
     }
     QAction* chosen = popup.exec(QPoint(point.x, point.y));
     return chosen ? static_cast<std::uint32_t>(chosen->data().toUInt()) : 0;

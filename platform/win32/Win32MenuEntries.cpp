@@ -9,7 +9,8 @@ void AppendMenuEntries(HMENU menu, std::span<const MenuEntry> entries) {
         if (entry.separator || entry.id == 0) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu, MF_STRING, entry.id, Wide(entry.text).c_str());
+            AppendMenuW(menu, MF_STRING | (entry.grayed ? MF_GRAYED : 0u), entry.id,
+                        Wide(entry.text).c_str());
         }
     }
 }

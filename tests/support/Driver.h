@@ -58,6 +58,7 @@ struct MessageBoxRecord {
 struct PopupRecord {
     std::vector<std::string> entries;  // their texts, "-" for a separator
     std::string ownerCaption;
+    std::vector<std::string> grayed;  // the texts of the entries that cannot be chosen
 };
 
 // Forgets what was queued and recorded: for the start of a test.

@@ -52,9 +52,12 @@ MessageBoxRecord RecordOf(const null::ShownMessage& shown) {
 }
 
 PopupRecord RecordOf(const null::ShownPopup& shown) {
-    PopupRecord record{{}, shown.ownerCaption};
+    PopupRecord record{{}, shown.ownerCaption, {}};
     for (const null::ShownPopup::Entry& entry : shown.entries) {
         record.entries.push_back(entry.separator ? "-" : entry.text);
+        if (entry.grayed) {
+            record.grayed.push_back(entry.text);
+        }
     }
     return record;
 }

@@ -158,9 +158,12 @@ void Answer(QMessageBox* box) {
 }
 
 void Answer(QMenu* menu) {
-    PopupRecord record{{}, OwnerCaptionOf(menu)};
+    PopupRecord record{{}, OwnerCaptionOf(menu), {}};
     for (const QAction* action : menu->actions()) {
         record.entries.push_back(action->isSeparator() ? "-" : Utf8(action->text()));
+        if (!action->isSeparator() && !action->isEnabled()) {
+            record.grayed.push_back(record.entries.back());
+        }
     }
     QTimer::singleShot(0, menu, [menu, choice = queue::TakePopupChoice(record)] {
         if (!choice) {

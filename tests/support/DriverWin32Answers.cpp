@@ -234,9 +234,12 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 PopupRecord RecordOf(HMENU menu, HWND owner) {
-    PopupRecord record{{}, TextOf(owner)};
+    PopupRecord record{{}, TextOf(owner), {}};
     for (const MenuEntryRecord& entry : MenuEntries(menu)) {
         record.entries.push_back(entry.separator ? "-" : entry.text);
+        if (entry.grayed) {
+            record.grayed.push_back(entry.text);
+        }
     }
     return record;
 }
