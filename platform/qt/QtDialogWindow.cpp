@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 
 #include "platform/qt/QtWindow.h"
 
@@ -82,6 +83,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (!ReportDialogKey(m_window, *event)) {
         // Not QDialog's handling: it would close the dialog on its own.
         QWidget::keyPressEvent(event);
+    }
+}
+
+// Where a window manager places new windows, QDialog's own placement on
+// showing (centred on the screen or over the owner, which Qt then hands the
+// manager as a position the user chose) is left out: the manager places
+// the window, and can cascade a second one. Elsewhere the platform has
+// placed it already (DialogPlacement.cpp), and QDialog leaves it there.
+void DialogWindow::showEvent(QShowEvent* event) {
+    if (WindowSystemPlacesWindows()) {
+        QWidget::showEvent(event);
+    } else {
+        QDialog::showEvent(event);
     }
 }
 

@@ -18,6 +18,7 @@ class QCloseEvent;
 class QEventLoop;
 class QKeyEvent;
 class QPaintEvent;
+class QShowEvent;
 
 namespace afx::backend {
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
