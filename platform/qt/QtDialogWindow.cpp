@@ -75,7 +75,9 @@ void ReportCloseRequest(Window* window, QCloseEvent* event) {
     afx::Deliver(window, report);
 }
 
-DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {}
+DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {
+    ReadDialogsAsModalDialogs();
+}
 
 // The keys of the dialog manager, reported whatever the control with the
 // focus; what each does is the platform's business.

@@ -57,6 +57,10 @@ private:
     Window* m_window;
 };
 
+// Has assistive technology read each dialog's window as a dialog, modal
+// while its modal run goes on (QtAccessibleDialog.cpp). Once a process.
+void ReadDialogsAsModalDialogs();
+
 // Text as the platform holds it (UTF-8), for Qt.
 QString FromUtf8(std::string_view text);
 

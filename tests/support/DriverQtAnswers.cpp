@@ -157,10 +157,20 @@ void Answer(QMessageBox* box) {
         });
 }
 
+// An entry's text as menus hold it: the name, and the shortcut after a tab.
+std::string TextOf(const QAction& action) {
+    std::string text = Utf8(action.text());
+    if (!action.shortcut().isEmpty()) {
+        text.push_back('\t');
+        text.append(Utf8(action.shortcut().toString(QKeySequence::PortableText)));
+    }
+    return text;
+}
+
 void Answer(QMenu* menu) {
     PopupRecord record{{}, OwnerCaptionOf(menu), {}};
     for (const QAction* action : menu->actions()) {
-        record.entries.push_back(action->isSeparator() ? "-" : Utf8(action->text()));
+        record.entries.push_back(action->isSeparator() ? "-" : TextOf(*action));
         if (!action->isSeparator() && !action->isEnabled()) {
             record.grayed.push_back(record.entries.back());
         }
@@ -171,7 +181,7 @@ void Answer(QMenu* menu) {
             return;
         }
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && Utf8(action->text()) == *choice) {
+            if (!action->isSeparator() && TextOf(*action) == *choice) {
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
                 return;
