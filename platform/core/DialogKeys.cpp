@@ -27,8 +27,8 @@ int EnterButton(const DialogTemplate& dialogTemplate, int focusedId) {
 }
 
 bool IsEditBox(const DialogTemplate& dialogTemplate, int id) {
-    return id != 0 &&
-           std::ranges::any_of(dialogTemplate.items, [id](const DialogItemTemplate& item) {
+    const auto& items = dialogTemplate.items;
+    return id != 0 && std::any_of(items.begin(), items.end(), [id](const DialogItemTemplate& item) {
                return item.id == id && item.windowClass == kEditClass;
            });
 }
