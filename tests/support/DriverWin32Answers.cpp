@@ -237,7 +237,7 @@ PopupRecord RecordOf(HMENU menu, HWND owner) {
     PopupRecord record{{}, TextOf(owner), {}};
     for (const MenuEntryRecord& entry : MenuEntries(menu)) {
         record.entries.push_back(entry.separator ? "-" : entry.text);
-        if (entry.grayed) {
+        if (entry.grayed && !entry.separator) {
             record.grayed.push_back(entry.text);
         }
     }
