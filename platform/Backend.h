@@ -97,6 +97,10 @@ enum class DialogKey : std::uint8_t {
     Close,       // Alt+F4
     Enter,       // Return or Enter, no modifier
     Escape,      // Escape, no modifier
+    // Shift+F10, or the Menu key with no modifier or Shift, that no control
+    // took for itself (an edit box opens its own menu with them); point is
+    // where the window's menu belongs (its top-left corner).
+    ContextMenu,
 };
 
 struct Event {
@@ -224,8 +228,14 @@ Size ClientSize(Window* window);
 // also sizes, minimizes, restores and opens the menu from the keyboard here.
 // Commands the window system does not know are ignored.
 // detail is the param of the SystemCommand event that asked for it (0 when the
-// command came from elsewhere).
+// command came from elsewhere). The move is the keyboard's, as a menu's
+// entry starts it: the arrow keys move the window, Enter and Escape end the
+// move, and the next click goes where it is aimed.
 void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t detail);
+// True where the move command can move this dialog's window (the window
+// system's move, or the backend's own); false where nothing can, and the
+// move command does nothing.
+bool CanMoveWindow(Window* dialog);
 // The entries the program has added to the window's system menu (past the
 // platform's own). A backend whose window system shows the system menu itself
 // adds them to it; the others ignore it (their menu is shown by
@@ -288,10 +298,6 @@ ScreenRect WorkArea(Window* dialog);
 Window* OwnerOf(Window* dialog);
 // Moves a dialog so that its frame's top-left corner is at the point.
 void MoveWindowTo(Window* dialog, Point topLeft);
-// Whether the user can move a dialog at all (by its frame or the system
-// menu's move command): false where nothing can, as in a page, which places
-// its dialogs itself. The platform greys the system menu's move entry there.
-bool UserCanMoveWindows();
 
 // ---------------------------------------------------------------------------
 // Resources compiled into the executable.

@@ -4,7 +4,7 @@
 # other surroundings of the same code: Clang, other processors, a desktop
 # session (bus, accessibility bus, input method), fuzzers, other Chinese
 # fonts, the installed package, sanitizers, the style of the sources,
-# Wayland, the browser, and Windows under Wine).
+# Wayland, X window managers, the browser, and Windows under Wine).
 # From scratch means a fresh configure of build/ and a clean build of it, so
 # that nothing a previous build left (a cached option, a stale object or
 # generated file) can make the tests pass; each check makes its own builds
@@ -36,7 +36,7 @@ mkdir -p "$logs"
 jobs_in_order=(build windows sanitizers web cross clang fuzz "suite desktop other-fonts" wayland
     package style)
 # Jobs that start only once the build job has passed.
-declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1)
+declare -A after_build=(["suite desktop other-fonts"]=1 [wayland]=1 [window-managers]=1)
 # On a machine of fewer than four processors these run last, each alone:
 # the fuzzers have both processors for their minute, and the rest none of
 # it to wait through.

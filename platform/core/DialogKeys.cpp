@@ -1,5 +1,7 @@
 #include "platform/core/DialogKeys.h"
 
+#include <algorithm>
+
 #include "platform/core/SystemMenu.h"
 #include "platform/core/Wnd.h"
 #include "platform/rules/PushButton.h"
@@ -24,6 +26,13 @@ int EnterButton(const DialogTemplate& dialogTemplate, int focusedId) {
     return IDOK;
 }
 
+bool IsEditBox(const DialogTemplate& dialogTemplate, int id) {
+    const auto& items = dialogTemplate.items;
+    return id != 0 && std::any_of(items.begin(), items.end(), [id](const DialogItemTemplate& item) {
+               return item.id == id && item.windowClass == kEditClass;
+           });
+}
+
 }  // namespace
 
 KeyAction ActionOfKey(const DialogTemplate& dialogTemplate, backend::DialogKey key, int focusedId) {
@@ -32,6 +41,11 @@ KeyAction ActionOfKey(const DialogTemplate& dialogTemplate, backend::DialogKey k
         case backend::DialogKey::Help:
             return {Kind::Command, ID_HELP, 0};
         case backend::DialogKey::SystemMenu:
+            return {Kind::SystemMenu, 0, 0};
+        case backend::DialogKey::ContextMenu:
+            if (IsEditBox(dialogTemplate, focusedId)) {
+                return {};  // the box's own menu, which the box opens
+            }
             return {Kind::SystemMenu, 0, 0};
         case backend::DialogKey::Close:
             if (dialogTemplate.style & WS_SYSMENU) {

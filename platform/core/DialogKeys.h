@@ -24,9 +24,11 @@ struct KeyAction {
 };
 
 // F1: the help command. Alt+F4: the close command, in a window with a system
-// menu. Alt+Space: the system menu. Enter: the focused push button, else the
-// template's default push button, else IDOK. Escape: IDCANCEL. focusedId is
-// the control that has the focus (0 for none).
+// menu. Alt+Space: the system menu. Shift+F10 and the Menu key: the system
+// menu, as a right click on the dialog opens it, but in an edit box, whose
+// own menu they open. Enter: the focused push button, else the template's
+// default push button, else IDOK. Escape: IDCANCEL. focusedId is the control
+// that has the focus (0 for none).
 KeyAction ActionOfKey(const DialogTemplate& dialogTemplate, backend::DialogKey key, int focusedId);
 
 // Carries out a Key event of the backend on the dialog it was reported for.

@@ -8,9 +8,7 @@ namespace afx {
 MenuData StandardSystemMenu(HWND window) {
     MenuData menu;
     menu.items = {
-        // Greyed where the user cannot move a window at all.
-        {backend::UserCanMoveWindows() ? MF_STRING : MF_STRING | MF_GRAYED, SC_MOVE,
-         texts::kSystemMenuMove},
+        {MF_STRING, SC_MOVE, texts::kSystemMenuMove},
         {MF_STRING, SC_CLOSE, texts::kSystemMenuClose},
     };
     menu.systemMenuOf = window;
@@ -42,7 +40,13 @@ void ShowSystemMenu(CWnd& window, backend::Point point) {
     if (menu == nullptr || menu->m_hMenu == nullptr) {
         return;
     }
-    const std::vector<backend::MenuEntry> entries = MenuEntries(*menu->m_hMenu);
+    std::vector<backend::MenuEntry> entries = MenuEntries(*menu->m_hMenu);
+    // Where nothing can move the window, its move is greyed.
+    for (backend::MenuEntry& entry : entries) {
+        if ((entry.id & 0xFFF0) == SC_MOVE && !backend::CanMoveWindow(window.m_hWnd)) {
+            entry.grayed = true;
+        }
+    }
     const std::uint32_t chosen = backend::ShowPopupMenu(window.m_hWnd, entries, point);
     // A menu is a modal window over the window too: once it has gone, the
     // window takes the keys again (its focus never left it).

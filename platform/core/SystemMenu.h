@@ -24,7 +24,8 @@ std::vector<backend::MenuEntry> MenuEntries(const MenuData& menu, std::size_t fi
 
 // Shows the window's system menu as a popup at a point of the screen and
 // sends the chosen entry to the window as a system command. Nothing for a
-// window without a system menu.
+// window without a system menu. The move entry is greyed where nothing can
+// move the window.
 void ShowSystemMenu(CWnd& window, backend::Point point);
 
 }  // namespace afx

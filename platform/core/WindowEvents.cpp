@@ -8,6 +8,7 @@
 #include "platform/core/LoadedIcons.h"
 #include "platform/core/MainWindowRecord.h"
 #include "platform/core/SystemMenu.h"
+#include "platform/core/WinApp.h"
 #include "platform/core/WindowTable.h"
 #include "platform/core/Wnd.h"
 
@@ -26,6 +27,15 @@ void FocusFirstTabStop(backend::Window* dialog, const DialogTemplate& dialogTemp
                 return;
             }
         }
+    }
+}
+
+// An icon control shows the program's icon: a screen reader names it by the
+// program's name, not by its empty text.
+void NameIcon(backend::Window* control) {
+    const CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pszAppName != nullptr) {
+        backend::SetAccessibleName(control, app->m_pszAppName, nullptr);
     }
 }
 
@@ -53,6 +63,7 @@ std::intptr_t InitDialog(backend::Window* window, const backend::Event& event) {
             if (item.windowClass == kStaticClass && (item.style & SS_TYPEMASK) == SS_ICON) {
                 backend::SetControlIcon(control,
                                         LoadedIcon(AfxGetResourceHandle(), item.titleOrdinal));
+                NameIcon(control);
             }
         }
     }

@@ -49,8 +49,8 @@ void Reset();
 // manager places new windows itself (no, by default, on a 1280 x 1024 area).
 // Kept until Reset.
 void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces);
-// Whether the user can move windows (yes, by default). Kept until Reset.
-void SetUserMovesWindows(bool movable);
+// Whether anything can move a window (CanMoveWindow): true until set.
+void SetWindowsMove(bool windowsMove);
 
 // ---------------------------------------------------------------------------
 // The user: whoever answers what would wait for one (a test's driver). Each
@@ -76,6 +76,7 @@ struct ShownPopup {
         std::uint32_t id = 0;
         std::string text;
         bool separator = false;
+        bool grayed = false;
     };
     Window* owner = nullptr;
     std::string ownerCaption;  // as it was when the menu was shown

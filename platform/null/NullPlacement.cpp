@@ -13,10 +13,6 @@ bool WindowSystemPlacesWindows() {
     return TheState().windowManagerPlaces;
 }
 
-bool UserCanMoveWindows() {
-    return TheState().userMovesWindows;
-}
-
 ScreenRect WindowFrame(Window* dialog) {
     dialog = null::detail::ExistingDialog(dialog, "WindowFrame");
     if (dialog == nullptr) {
@@ -50,8 +46,8 @@ void SetScreen(backend::ScreenRect workArea, bool windowManagerPlaces) {
     detail::TheState().windowManagerPlaces = windowManagerPlaces;
 }
 
-void SetUserMovesWindows(bool movable) {
-    detail::TheState().userMovesWindows = movable;
+void SetWindowsMove(bool windowsMove) {
+    detail::TheState().windowsMove = windowsMove;
 }
 
 }  // namespace afx::null

@@ -17,7 +17,7 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
     shown.ownerCaption = shown.owner ? shown.owner->text : std::string();
     shown.point = point;
     for (const MenuEntry& entry : entries) {
-        shown.entries.push_back({entry.id, std::string(entry.text), entry.separator});
+        shown.entries.push_back({entry.id, std::string(entry.text), entry.separator, entry.grayed});
     }
     const std::size_t index = state.popups.size();
     state.popups.push_back(shown);
@@ -31,12 +31,12 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
         return 0;
     }
     for (const null::ShownPopup::Entry& entry : shown.entries) {
-        if (!entry.separator && entry.id == chosen) {
+        if (!entry.separator && !entry.grayed && entry.id == chosen) {
             state.popups[index].chosen = chosen;
             return chosen;
         }
     }
-    Fail("the popup menu has no entry " + std::to_string(chosen));
+    Fail("the popup menu has no entry " + std::to_string(chosen) + " that can be chosen");
     return 0;
 }
 

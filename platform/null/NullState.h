@@ -39,7 +39,7 @@ struct State {
     // The screen: its work area, and whether a window manager places windows.
     backend::ScreenRect workArea{0, 0, 1280, 1024};
     bool windowManagerPlaces = false;
-    bool userMovesWindows = true;
+    bool windowsMove = true;
 };
 
 State& TheState();

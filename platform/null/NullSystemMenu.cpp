@@ -17,6 +17,11 @@ void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t d
     }
 }
 
+bool CanMoveWindow(Window* window) {
+    window = ExistingDialog(window, "CanMoveWindow");
+    return window != nullptr && TheState().windowsMove;
+}
+
 void SetSystemMenuEntries(Window* window, std::span<const MenuEntry> programEntries) {
     window = ExistingDialog(window, "SetSystemMenuEntries");
     if (window == nullptr) {

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 
 #include "platform/qt/QtWindow.h"
 
@@ -21,10 +22,28 @@ void ReportKey(Window* window, DialogKey key, QPoint point = {}) {
     afx::Deliver(window, event);
 }
 
+QPoint Corner(Window* window) {
+    return window != nullptr && window->widget != nullptr
+               ? window->widget->mapToGlobal(QPoint(0, 0))
+               : QPoint();
+}
+
+// Shift+F10 and the Menu key (alone or with Shift): a control that opens a
+// menu of its own with them (an edit box) has taken them already.
+bool IsMenuKey(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
+    return (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+           (event.key() == Qt::Key_Menu &&
+            (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier));
+}
+
 }  // namespace
 
 bool ReportDialogKey(Window* window, const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (IsMenuKey(event, modifiers)) {
+        ReportKey(window, DialogKey::ContextMenu, Corner(window));
+        return true;
+    }
     if (modifiers != Qt::NoModifier) {
         return false;
     }
@@ -45,11 +64,7 @@ bool ReportDialogKey(Window* window, const QKeyEvent& event) {
 }
 
 void ReportSystemKey(Window* window, DialogKey key) {
-    QPoint corner;
-    if (key == DialogKey::SystemMenu && window != nullptr && window->widget != nullptr) {
-        corner = window->widget->mapToGlobal(QPoint(0, 0));
-    }
-    ReportKey(window, key, corner);
+    ReportKey(window, key, key == DialogKey::SystemMenu ? Corner(window) : QPoint());
 }
 
 void ReportCloseRequest(Window* window, QCloseEvent* event) {
@@ -60,7 +75,9 @@ void ReportCloseRequest(Window* window, QCloseEvent* event) {
     afx::Deliver(window, report);
 }
 
-DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {}
+DialogWindow::DialogWindow(Window* window, QWidget* owner) : QDialog(owner), m_window(window) {
+    ReadDialogsAsModalDialogs();
+}
 
 // The keys of the dialog manager, reported whatever the control with the
 // focus; what each does is the platform's business.
@@ -68,6 +85,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (!ReportDialogKey(m_window, *event)) {
         // Not QDialog's handling: it would close the dialog on its own.
         QWidget::keyPressEvent(event);
+    }
+}
+
+// Where a window manager places new windows, QDialog's own placement on
+// showing (centred on the screen or over the owner, which Qt then hands the
+// manager as a position the user chose) is left out: the manager places
+// the window, and can cascade a second one. Elsewhere the platform has
+// placed it already (DialogPlacement.cpp), and QDialog leaves it there.
+void DialogWindow::showEvent(QShowEvent* event) {
+    if (WindowSystemPlacesWindows()) {
+        QWidget::showEvent(event);
+    } else {
+        QDialog::showEvent(event);
     }
 }
 

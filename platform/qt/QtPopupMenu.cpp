@@ -1,6 +1,8 @@
+#include <QKeySequence>
 #include <QMenu>
 
 #include "platform/qt/QtWindow.h"
+#include "platform/rules/MenuText.h"
 
 namespace afx::backend {
 
@@ -11,7 +13,15 @@ std::uint32_t ShowPopupMenu(Window* owner, std::span<const MenuEntry> entries, P
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(FromUtf8(entry.text));
+        // The name alone, and the shortcut as the action's own: a screen
+        // reader reads them apart, as the menu shows them.
+        const MenuText text = SplitMenuText(entry.text);
+        QAction* action = popup.addAction(FromUtf8(text.name));
+        if (!text.shortcut.empty()) {
+            action->setShortcut(QKeySequence(FromUtf8(text.shortcut), QKeySequence::PortableText));
+            // The menu's while it is open, as the shortcut of its entry.
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
         action->setData(QVariant::fromValue(static_cast<uint>(entry.id)));
         action->setEnabled(!entry.grayed);
     }

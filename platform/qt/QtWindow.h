@@ -18,6 +18,7 @@ class QCloseEvent;
 class QEventLoop;
 class QKeyEvent;
 class QPaintEvent;
+class QShowEvent;
 
 namespace afx::backend {
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +56,10 @@ protected:
 private:
     Window* m_window;
 };
+
+// Has assistive technology read each dialog's window as a dialog, modal
+// while its modal run goes on (QtAccessibleDialog.cpp). Once a process.
+void ReadDialogsAsModalDialogs();
 
 // Text as the platform holds it (UTF-8), for Qt.
 QString FromUtf8(std::string_view text);
@@ -69,8 +75,8 @@ void CreateControls(const DialogTemplate& dialogTemplate, Window* dialog, Dialog
 int FocusedControlId(Window* dialog);
 
 // What a dialog's window and a message box report alike: Enter, Escape and
-// F1 without modifiers (true when the key was one of them), the system keys,
-// the close box.
+// F1 without modifiers, Shift+F10 and the Menu key (true when the key was one
+// of them), the system keys, the close box.
 bool ReportDialogKey(Window* window, const QKeyEvent& event);
 void ReportSystemKey(Window* window, DialogKey key);
 void ReportCloseRequest(Window* window, QCloseEvent* event);

@@ -97,7 +97,8 @@ static_assert(static_cast<int>(afx::backend::EventKind::Clicked) == 1 &&
 static_assert(static_cast<int>(afx::backend::DialogKey::Help) == 0 &&
               static_cast<int>(afx::backend::DialogKey::SystemMenu) == 1 &&
               static_cast<int>(afx::backend::DialogKey::Enter) == 3 &&
-              static_cast<int>(afx::backend::DialogKey::Escape) == 4);
+              static_cast<int>(afx::backend::DialogKey::Escape) == 4 &&
+              static_cast<int>(afx::backend::DialogKey::ContextMenu) == 5);
 
 int Length(std::string_view text) {
     return static_cast<int>(text.size());

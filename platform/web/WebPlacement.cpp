@@ -27,9 +27,4 @@ Window* OwnerOf(Window* dialog) {
 
 void MoveWindowTo(Window*, Point) {}
 
-// Nothing moves a dialog of a page: it has no frame to drag.
-bool UserCanMoveWindows() {
-    return false;
-}
-
 }  // namespace afx::backend

@@ -8,6 +8,11 @@ namespace afx::backend {
 // command is carried out by the platform.
 void DefaultSystemCommand(Window*, std::uint32_t, std::intptr_t) {}
 
+// A dialog of the page stays where the page lays it out.
+bool CanMoveWindow(Window*) {
+    return false;
+}
+
 // The system menu is the platform's popup (ShowPopupMenu).
 void SetSystemMenuEntries(Window*, std::span<const MenuEntry>) {}
 

@@ -65,6 +65,7 @@ const OrvelinDialogs = (() => {
         };
         dialog.addEventListener("pointerdown", (event) => {
             end();
+            dialog.orvelinMenuKeyTaken = false;
             if (event.pointerType !== "touch" || !isBackground(event.target)) {
                 return;
             }
@@ -91,6 +92,10 @@ const OrvelinDialogs = (() => {
             event.preventDefault();
             if (press && press.done) {
                 return;  // the long press has asked already
+            }
+            if (dialog.orvelinMenuKeyTaken) {
+                dialog.orvelinMenuKeyTaken = false;  // the menu key's, reported as a key
+                return;
             }
             end();
             post(dialog, kContextMenu, 0, 0, event.pageX, event.pageY);

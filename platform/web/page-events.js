@@ -10,7 +10,7 @@
 const OrvelinEvents = (() => {
     // The numbers of platform/Backend.h's EventKind and DialogKey.
     const kClicked = 1, kKey = 2, kCloseRequest = 3, kContextMenu = 5;
-    const kHelp = 0, kSystemMenu = 1, kEnter = 3, kEscape = 4;
+    const kHelp = 0, kSystemMenu = 1, kEnter = 3, kEscape = 4, kMenuKey = 5;
 
     const queued = [];
     let wake = null;
@@ -48,9 +48,20 @@ const OrvelinEvents = (() => {
         return [box.left + window.scrollX, box.top + window.scrollY];
     }
 
+    // Shift+F10 and the Menu key (alone or with Shift), outside an edit box,
+    // whose own menu they open: the browser's.
+    function isMenuKey(event) {
+        if (event.altKey || event.ctrlKey || event.metaKey ||
+            event.target instanceof HTMLInputElement) {
+            return false;
+        }
+        return (event.key === "F10" && event.shiftKey) || event.key === "ContextMenu";
+    }
+
     // The dialog manager's keys, taken before the control with the focus
     // sees them. Alt+F4 and the edit boxes' own menu are the browser's.
     function onKey(dialog, event) {
+        dialog.orvelinMenuKeyTaken = false;
         if (event.isComposing || event.keyCode === 229) {
             return;  // the input method's: Enter ends its composition
         }
@@ -64,6 +75,11 @@ const OrvelinEvents = (() => {
             key = kHelp;
         } else if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "Space") {
             key = kSystemMenu;
+        } else if (isMenuKey(event)) {
+            key = kMenuKey;
+            // The browser may still send the contextmenu event of the key:
+            // the menu is open already (page-dialogs.js).
+            dialog.orvelinMenuKeyTaken = true;
         }
         if (key === null) {
             return;

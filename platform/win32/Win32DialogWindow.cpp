@@ -20,11 +20,12 @@ int FocusedId(Window* dialog) {
     return focus ? focus->id : 0;
 }
 
-void ReportKey(Window* dialog, DialogKey key) {
+void ReportKey(Window* dialog, DialogKey key, Point point = {}) {
     Event event;
     event.kind = EventKind::Key;
     event.key = key;
     event.controlId = FocusedId(dialog);
+    event.point = point;
     Report(dialog, event);
 }
 
@@ -139,16 +140,17 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
             if (!IsClientPoint(handle, lParam)) {
                 return FALSE;  // the caption's menu is the window system's
             }
-            Event event;
-            event.kind = EventKind::ContextMenu;
             if (lParam == -1) {
+                // Shift+F10 or the Menu key, which no control took for a
+                // menu of its own (an edit box does).
                 POINT corner{0, 0};
                 ClientToScreen(handle, &corner);
-                event.point = {corner.x, corner.y};
-            } else {
-                event.point = {static_cast<short>(LOWORD(lParam)),
-                               static_cast<short>(HIWORD(lParam))};
+                ReportKey(dialog, DialogKey::ContextMenu, {corner.x, corner.y});
+                return TRUE;
             }
+            Event event;
+            event.kind = EventKind::ContextMenu;
+            event.point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             Report(dialog, event);
             return TRUE;
         }

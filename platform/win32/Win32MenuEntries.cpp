@@ -9,7 +9,7 @@ void AppendMenuEntries(HMENU menu, std::span<const MenuEntry> entries) {
         if (entry.separator || entry.id == 0) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu, entry.grayed ? MF_STRING | MF_GRAYED : MF_STRING, entry.id,
+            AppendMenuW(menu, MF_STRING | (entry.grayed ? MF_GRAYED : 0u), entry.id,
                         Wide(entry.text).c_str());
         }
     }

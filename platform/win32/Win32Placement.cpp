@@ -17,10 +17,6 @@ bool WindowSystemPlacesWindows() {
     return false;
 }
 
-bool UserCanMoveWindows() {
-    return true;
-}
-
 ScreenRect WindowFrame(Window* dialog) {
     RECT frame{};
     if (dialog == nullptr || dialog->handle == nullptr || !GetWindowRect(dialog->handle, &frame)) {

@@ -27,4 +27,9 @@ void DefaultSystemCommand(Window* window, std::uint32_t command, std::intptr_t d
     DefWindowProcW(window->handle, WM_SYSCOMMAND, command, detail);
 }
 
+// The window system's own move, from its own system menu too.
+bool CanMoveWindow(Window* dialog) {
+    return dialog != nullptr && dialog->handle != nullptr;
+}
+
 }  // namespace afx::backend

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package, end to end: builds it from scratch into build-release/
 # (a Release build without tests and benchmarks, which web.sh builds its
-# tools in too), checks what it holds (with its copyright file, in Debian's
-# machine-readable format, its changelog and its manual pages), has lintian
+# tools in too) and once more in a folder of its own, and expects the same
+# bytes (SOURCE_DATE_EPOCH is the changelog's date); checks what it holds
+# (with its copyright file, in Debian's machine-readable format, its
+# changelog and its manual pages, which troff sets without a warning at 60,
+# 72 and 80 columns, and the release date of the changelog), has lintian
 # check it (an
 # error, or a warning that no override shipped in the package justifies,
 # fails) and validates its desktop entry and AppStream metadata (with no
@@ -26,6 +29,9 @@ exit_timeout=10  # seconds for the program to end after Escape
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q)
 
 need xvfb desktop-file-utils appstream x11-utils xdotool dpkg-dev lintian man-db
+# The time stamps in the package are the changelog's, not the build's.
+SOURCE_DATE_EPOCH=$(source_date_epoch)
+export SOURCE_DATE_EPOCH
 
 work=$(mktemp -d)
 at_exit rm -rf "$work"
@@ -102,18 +108,43 @@ png_size() {
                                  $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
 
+# packaged DIR LOCK: packages the build in DIR (cpack, holding the lock of
+# that name) and sets deb to the package it made.
+packaged() {
+    local dir=$1 lock=$2 debs
+    rm -f "$dir/$package"_*.deb
+    (cd "$dir" && locked "$lock" cpack -G DEB) >"$work/cpack.log" ||
+        { cat "$work/cpack.log" >&2; fail "cpack could not build the package in $dir"; }
+    debs=("$dir"/"$package"_*.deb)
+    if ((${#debs[@]} != 1)) || [[ ! -f "${debs[0]}" ]]; then
+        fail "expected one $package .deb in $dir"
+    fi
+    deb=${debs[0]}
+}
+
 step "building the package from scratch in $build"
 release_build
 built "$build" "$work/build.log"
-rm -f "$build/$package"_*.deb
-(cd "$build" && locked build-release cpack -G DEB) >"$work/cpack.log" ||
-    { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-debs=("$build"/"$package"_*.deb)
-if ((${#debs[@]} != 1)) || [[ ! -f "${debs[0]}" ]]; then
-    fail "expected one $package .deb in $build"
-fi
-deb=${debs[0]}
+packaged "$build" build-release
 echo "$deb"
+
+step "building it again from scratch elsewhere: the same bytes"
+first=$deb
+again="$work/build-again"
+cmake -S "$root" -B "$again" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF \
+    -DORVELIN_BUILD_BENCH=OFF >"$work/configure-again.log" 2>&1 ||
+    { tail -n 40 "$work/configure-again.log" >&2; fail "configuring the second build"; }
+built "$again" "$work/build-again.log"
+packaged "$again" build-again
+if ! cmp "$first" "$deb"; then
+    for built_deb in "$first" "$deb"; do
+        dpkg-deb -c "$built_deb" | awk '{ print $3, $4, $5, $6 }' >"$built_deb.list"
+    done
+    diff "$first.list" "$deb.list" >&2 || true
+    fail "two builds of one commit made different packages"
+fi
+echo "$(basename "$deb"): the same $(stat -c %s "$deb") bytes from both builds"
+deb=$first
 
 step "what the package holds"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Maintainer
@@ -143,9 +174,19 @@ for size in 16 32; do
     [[ "$(png_size "$icon")" == "${size}x${size}" ]] ||
         fail "the ${size}x${size} icon is $(png_size "$icon") pixels"
 done
-grep -q "<release version=\"$version\"" \
+release_date=$(date -ud "@$SOURCE_DATE_EPOCH" +%F)
+grep -q "<release version=\"$version\" date=\"$release_date\"" \
     "$work/tree/usr/share/metainfo/org.example.Orvelin.metainfo.xml" ||
-    fail "the AppStream metadata does not name release $version, the package's version"
+    fail "the AppStream metadata does not name release $version of $release_date (the changelog's)"
+# Chinese has no spaces to break at: a page must give troff the places.
+for page in "$work"/tree/usr/share/man/man1/*.1.gz "$work"/tree/usr/share/man/*/man1/*.1.gz; do
+    for width in 60 72 80; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=$width man --warnings=w -l "$page" 2>&1 >/dev/null)
+        [[ -z "$warnings" ]] ||
+            fail "troff warns on ${page#"$work/tree"} at $width columns: $warnings"
+    done
+done
+echo "the manual pages: no troff warning at 60, 72 or 80 columns"
 
 step "lintian"
 # Overridden tags (usr/share/lintian/overrides/orvelin in the package, each

@@ -14,7 +14,7 @@
 #   started         $SECONDS at the start, for the time a check took
 # and the functions below: need, step, fail, passed, at_exit, wait_for,
 # stop, start_xvfb, locked, fresh_build, release_build, built,
-# reference_results.
+# reference_results, source_date_epoch.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -181,4 +181,14 @@ write_reference() {
             "$dir/model_results_dump" "$designs" >"$results.part"
     } >>"$dir/check.log" 2>&1 || return 1
     mv "$results.part" "$results"
+}
+
+# source_date_epoch: the time of the newest entry of packaging/changelog, in
+# seconds since 1970: what SOURCE_DATE_EPOCH is set to for a build that is
+# to give the same bytes each time (the time stamps in its packages).
+source_date_epoch() {
+    local stamp
+    stamp=$(sed -n 's/^ -- .*>  //p' "$root/packaging/changelog" | head -n1)
+    [[ -n "$stamp" ]] || fail "packaging/changelog has no trailer line with a date"
+    date -d "$stamp" +%s
 }

@@ -117,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltSpaceOnCancel", Which::Main, IDCANCEL, Key::AltSpace, 0, {}, kMainMenu},
         KeyCase{"AltSpaceOnCalculate", Which::Main, IDC_CALCULATE, Key::AltSpace, 0, {}, kMainMenu},
         KeyCase{"AltSpaceOnAboutsOk", Which::About, IDOK, Key::AltSpace, 0, {}, kAboutMenu},
+        // Shift+F10 and the Menu key: the system menu too, where a window
+        // manager keeps Alt+Space (in an edit box they open the box's menu).
+        KeyCase{"ShiftF10OnHelp", Which::Main, IDC_SHOW_HELP, Key::ShiftF10, 0, {}, kMainMenu},
+        KeyCase{"ShiftF10OnCancel", Which::Main, IDCANCEL, Key::ShiftF10, 0, {}, kMainMenu},
+        KeyCase{"ShiftF10OnCalculate", Which::Main, IDC_CALCULATE, Key::ShiftF10, 0, {}, kMainMenu},
+        KeyCase{"ShiftF10OnAboutsOk", Which::About, IDOK, Key::ShiftF10, 0, {}, kAboutMenu},
+        KeyCase{"MenuKeyOnHelp", Which::Main, IDC_SHOW_HELP, Key::MenuKey, 0, {}, kMainMenu},
+        KeyCase{"MenuKeyOnCancel", Which::Main, IDCANCEL, Key::MenuKey, 0, {}, kMainMenu},
+        KeyCase{"MenuKeyOnCalculate", Which::Main, IDC_CALCULATE, Key::MenuKey, 0, {}, kMainMenu},
+        KeyCase{"MenuKeyOnAboutsOk", Which::About, IDOK, Key::MenuKey, 0, {}, kAboutMenu},
         // Alt+F4: the close command, which cancels.
         KeyCase{"AltF4InAnEditBox", Which::Main, IDC_VOLTAGE, Key::AltF4, IDCANCEL, {}, {}},
         KeyCase{"AltF4OnHelp", Which::Main, IDC_SHOW_HELP, Key::AltF4, IDCANCEL, {}, {}},

@@ -145,6 +145,21 @@ TEST_F(WindowBehaviour, CloseInTheRightClickMenuEndsTheDialog) {
     ExpectFieldsUntouched(dialog);
 }
 
+// Where nothing can move the window (a page's dialog), its move is greyed;
+// everywhere else it can be chosen.
+TEST_F(WindowBehaviour, TheMoveIsGreyedOnlyWhereNothingCanMoveTheWindow) {
+    drive::DismissNextPopup();
+    EXPECT_EQ(Run([] {
+                  drive::RightClick();
+                  drive::Press(Key::Escape);
+              }),
+              IDCANCEL);
+    ASSERT_EQ(drive::Popups().size(), 1u);
+    EXPECT_EQ(drive::Popups()[0].grayed, behaviour::kInABrowser
+                                             ? std::vector<std::string>{"移动(&M)"}
+                                             : std::vector<std::string>{});
+}
+
 TEST_F(WindowBehaviour, CloseFromTheSystemMenuEndsTheDialogWithCancel) {
     EXPECT_EQ(Run([&] { dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); }), IDCANCEL);
 }

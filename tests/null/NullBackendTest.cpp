@@ -422,19 +422,24 @@ TEST_F(NullBackend, AMessageBoxThatWouldWaitFailsAndIsClosedByItsButton) {
 TEST_F(NullBackend, PopupMenusAreRecordedAndAnswerWithTheChosenEntry) {
     Window* dialog = Open();
     const afx::backend::MenuEntry entries[] = {
-        {0xF010, "移动(&M)", false}, {0, "", true}, {0x10, "About", false}};
+        {0xF010, "移动(&M)", false, true}, {0, "", true}, {0x10, "About", false}};
     waits.popups.push_back([](const null::ShownPopup&) { return 0x10u; });
     waits.popups.push_back([](const null::ShownPopup&) { return 0u; });
     waits.popups.push_back([](const null::ShownPopup&) { return 0x20u; });
+    waits.popups.push_back([](const null::ShownPopup&) { return 0xF010u; });
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {3, 4}), 0x10u);
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
+    // A greyed entry cannot be chosen.
+    EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
     null::SetUser({});
     EXPECT_EQ(afx::backend::ShowPopupMenu(dialog, entries, {}), 0u);
-    EXPECT_EQ(failures, (std::vector<std::string>{"the popup menu has no entry 32",
-                                                  "a popup menu waits with no user to answer it"}));
-    ASSERT_EQ(null::Popups().size(), 4u);
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"the popup menu has no entry 32 that can be chosen",
+                                        "the popup menu has no entry 61456 that can be chosen",
+                                        "a popup menu waits with no user to answer it"}));
+    ASSERT_EQ(null::Popups().size(), 5u);
     const null::ShownPopup& first = null::Popups()[0];
     EXPECT_EQ(first.owner, dialog);
     EXPECT_EQ(first.point.x, 3);
@@ -443,6 +448,7 @@ TEST_F(NullBackend, PopupMenusAreRecordedAndAnswerWithTheChosenEntry) {
     ASSERT_EQ(first.entries.size(), 3u);
     EXPECT_TRUE(first.entries[1].separator);
     EXPECT_EQ(first.entries[0].text, "移动(&M)");
+    EXPECT_TRUE(first.entries[0].grayed);
     afx::backend::FreeWindow(dialog);
 }
 

@@ -37,8 +37,9 @@ struct KeyCase {
 };
 
 // Every key with the focus on each kind of control of the main dialog: an
-// edit box, the default push button, another push button, none.
-TEST(DialogKeys, EachKeyDoesTheSameWhereverTheFocusIsButEnterOnAPushButton) {
+// edit box, the default push button, another push button, none. Enter
+// depends on the button focused, the menu keys on whether a box is.
+TEST(DialogKeys, EachKeyDoesTheSameWhereverTheFocusIsButEnterAndTheMenuKeys) {
     const KeyAction help = Command(ID_HELP, 0);
     const KeyAction close{Kind::SystemCommand, SC_CLOSE, 0};
     const KeyAction menu{Kind::SystemMenu, 0, 0};
@@ -53,6 +54,13 @@ TEST(DialogKeys, EachKeyDoesTheSameWhereverTheFocusIsButEnterOnAPushButton) {
         {DialogKey::SystemMenu, IDC_HEIGHT, menu},
         {DialogKey::SystemMenu, IDCANCEL, menu},
         {DialogKey::SystemMenu, 0, menu},
+        // Shift+F10, the Menu key: the system menu, but in an edit box.
+        {DialogKey::ContextMenu, IDC_VOLTAGE, {}},
+        {DialogKey::ContextMenu, IDC_TURNS, {}},
+        {DialogKey::ContextMenu, IDC_SHOW_HELP, menu},
+        {DialogKey::ContextMenu, IDCANCEL, menu},
+        {DialogKey::ContextMenu, IDC_STATIC, menu},
+        {DialogKey::ContextMenu, 0, menu},
         {DialogKey::Escape, IDC_VOLTAGE, cancel},
         {DialogKey::Escape, IDC_CALCULATE, cancel},
         {DialogKey::Escape, 0, cancel},
@@ -167,20 +175,6 @@ TEST(SystemMenu, ThePlatformsEntriesAreMoveAndCloseAndTheProgramsFollow) {
     ASSERT_EQ(programs.size(), 2u);
     EXPECT_TRUE(programs[0].separator);
     EXPECT_EQ(programs[1].text, "关于(&A)...");
-}
-
-// A page's dialogs cannot be moved: there the menu shows the move entry
-// greyed, and it alone.
-TEST(SystemMenu, MoveIsGreyedWhereTheUserCannotMoveWindows) {
-    for (const bool movable : {true, false}) {
-        afx::null::SetUserMovesWindows(movable);
-        const afx::MenuData menu = afx::StandardSystemMenu(nullptr);
-        const std::vector<afx::backend::MenuEntry> all = afx::MenuEntries(menu);
-        ASSERT_EQ(all.size(), 2u);
-        EXPECT_EQ(all[0].grayed, !movable) << "movable: " << movable;
-        EXPECT_FALSE(all[1].grayed) << "movable: " << movable;
-    }
-    afx::null::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -364,3 +365,76 @@ int main(int argc, char** argv) {
     AfxSetResourceHandle(&g_programResources);
     return guitest::RunAllTests(argc, argv);
 }
+
+namespace {
+
+// Hands each menu that is shown, while it is, to a function.
+class MenuReader : public QObject {
+public:
+    explicit MenuReader(std::function<void(QMenu*)> read) : m_read(std::move(read)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                m_read(menu);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMenu*)> m_read;
+};
+
+// What a screen reader reads: the system menu's entries by their names
+// alone, their shortcuts apart; the About box's icon by the program's name;
+// both dialogs as modal dialogs while they run.
+TEST_F(WindowBehaviour, ScreenReadersReadEntryNamesWithoutShortcutsAndModalDialogs) {
+    std::vector<std::pair<QString, QString>> entries;  // name, shortcut
+    QString iconName = QStringLiteral("(no icon)");
+    const auto expectModalDialog = [](QWidget* window) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Dialog);
+        EXPECT_TRUE(accessible->state().modal);
+    };
+    drive::DismissNextPopup();
+    drive::qt::OnDialog(kCaption, [&](QWidget* window) {
+        expectModalDialog(window);
+        // Read once the menu is shown, before the driver dismisses it.
+        MenuReader reader([&](QMenu* popup) {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup);
+            for (int i = 0; menu != nullptr && i < menu->childCount(); ++i) {
+                QAccessibleInterface* entry = menu->child(i);
+                if (entry->role() != QAccessible::Separator) {
+                    entries.emplace_back(entry->text(QAccessible::Name),
+                                         entry->text(QAccessible::Accelerator));
+                }
+            }
+        });
+        PressKeyInWindow(window, Qt::Key_Space, Qt::AltModifier);
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    drive::qt::OnDialog(kAboutCaption, [&](QWidget* about) {
+        expectModalDialog(about);
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                iconName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
+        }
+        ButtonWithText(about, QStringLiteral("确定"))->click();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].first, QStringLiteral("移动(M)"));
+    EXPECT_EQ(entries[1],
+              (std::pair<QString, QString>{QStringLiteral("关闭(C)"), QStringLiteral("Alt+F4")}));
+    EXPECT_EQ(entries[2].first, QStringLiteral("关于 Orvelin(A)..."));
+    EXPECT_EQ(iconName, QStringLiteral("Orvelin"));
+}
+
+}  // namespace

@@ -28,7 +28,18 @@ namespace drive {
 
 // The keys of a dialog, as a user presses them on the control that has the
 // focus.
-enum class Key : std::uint8_t { Enter, Escape, F1, AltF4, AltSpace, Space, Tab, ShiftTab };
+enum class Key : std::uint8_t {
+    Enter,
+    Escape,
+    F1,
+    AltF4,
+    AltSpace,
+    Space,
+    Tab,
+    ShiftTab,
+    ShiftF10,
+    MenuKey,  // the Menu (application) key
+};
 
 enum class BoxIcon : std::uint8_t { None, Error, Question, Warning, Information };
 
@@ -47,6 +58,7 @@ struct MessageBoxRecord {
 struct PopupRecord {
     std::vector<std::string> entries;  // their texts, "-" for a separator
     std::string ownerCaption;
+    std::vector<std::string> grayed;  // the texts of the entries that cannot be chosen
 };
 
 // Forgets what was queued and recorded: for the start of a test.

@@ -52,9 +52,12 @@ MessageBoxRecord RecordOf(const null::ShownMessage& shown) {
 }
 
 PopupRecord RecordOf(const null::ShownPopup& shown) {
-    PopupRecord record{{}, shown.ownerCaption};
+    PopupRecord record{{}, shown.ownerCaption, {}};
     for (const null::ShownPopup::Entry& entry : shown.entries) {
         record.entries.push_back(entry.separator ? "-" : entry.text);
+        if (entry.grayed) {
+            record.grayed.push_back(entry.text);
+        }
     }
     return record;
 }
@@ -114,6 +117,12 @@ void SendKey(Window* window, Key key) {
             break;
         case Key::AltSpace:
             Expect(null::Press(window, DialogKey::SystemMenu), "Alt+Space");
+            break;
+        case Key::ShiftF10:
+            Expect(null::Press(window, DialogKey::ContextMenu), "Shift+F10");
+            break;
+        case Key::MenuKey:
+            Expect(null::Press(window, DialogKey::ContextMenu), "Menu");
             break;
         case Key::Space:
             null::PressSpace(window);  // on anything but a push button, nothing to press

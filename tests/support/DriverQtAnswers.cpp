@@ -78,6 +78,12 @@ void SendKey(QWidget* target, Key key) {
         case Key::AltSpace:
             QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
             break;
+        case Key::ShiftF10:
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        case Key::MenuKey:
+            QTest::keyClick(target, Qt::Key_Menu);
+            break;
         case Key::Space:
             QTest::keyClick(target, Qt::Key_Space);
             break;
@@ -151,10 +157,23 @@ void Answer(QMessageBox* box) {
         });
 }
 
+// An entry's text as menus hold it: the name, and the shortcut after a tab.
+std::string TextOf(const QAction& action) {
+    std::string text = Utf8(action.text());
+    if (!action.shortcut().isEmpty()) {
+        text.push_back('\t');
+        text.append(Utf8(action.shortcut().toString(QKeySequence::PortableText)));
+    }
+    return text;
+}
+
 void Answer(QMenu* menu) {
-    PopupRecord record{{}, OwnerCaptionOf(menu)};
+    PopupRecord record{{}, OwnerCaptionOf(menu), {}};
     for (const QAction* action : menu->actions()) {
-        record.entries.push_back(action->isSeparator() ? "-" : Utf8(action->text()));
+        record.entries.push_back(action->isSeparator() ? "-" : TextOf(*action));
+        if (!action->isSeparator() && !action->isEnabled()) {
+            record.grayed.push_back(record.entries.back());
+        }
     }
     QTimer::singleShot(0, menu, [menu, choice = queue::TakePopupChoice(record)] {
         if (!choice) {
@@ -162,7 +181,7 @@ void Answer(QMenu* menu) {
             return;
         }
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && Utf8(action->text()) == *choice) {
+            if (!action->isSeparator() && TextOf(*action) == *choice) {
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
                 return;

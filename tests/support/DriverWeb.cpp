@@ -81,6 +81,10 @@ KeyEvent EventOf(Key key) {
             return {"Tab", "Tab", false, false};
         case Key::ShiftTab:
             return {"Tab", "Tab", false, true};
+        case Key::ShiftF10:
+            return {"F10", "F10", false, true};
+        case Key::MenuKey:
+            return {"ContextMenu", "ContextMenu", false, false};
     }
     return {"", "", false, false};
 }
@@ -176,9 +180,12 @@ void ModalRunStarted(Window* window) {
 
 std::optional<std::uint32_t> AnswerPopup(Window* owner,
                                          std::span<const afx::backend::MenuEntry> entries) {
-    PopupRecord record{{}, CaptionOf(owner && owner->parent ? owner->parent : owner)};
+    PopupRecord record{{}, CaptionOf(owner && owner->parent ? owner->parent : owner), {}};
     for (const afx::backend::MenuEntry& entry : entries) {
         record.entries.push_back(entry.separator ? "-" : std::string(entry.text));
+        if (entry.grayed) {
+            record.grayed.push_back(record.entries.back());
+        }
     }
     const std::optional<std::string> choice = queue::TakePopupChoice(record);
     if (!choice) {

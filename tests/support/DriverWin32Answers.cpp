@@ -80,6 +80,12 @@ void SendKey(Key key) {
         case Key::AltSpace:
             PressAltKey(VK_SPACE);
             break;
+        case Key::ShiftF10:
+            PressKeyWith(VK_SHIFT, VK_F10);
+            break;
+        case Key::MenuKey:
+            PressKey(VK_APPS);
+            break;
         case Key::Space:
             PressKey(VK_SPACE);
             break;
@@ -228,9 +234,12 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 PopupRecord RecordOf(HMENU menu, HWND owner) {
-    PopupRecord record{{}, TextOf(owner)};
+    PopupRecord record{{}, TextOf(owner), {}};
     for (const MenuEntryRecord& entry : MenuEntries(menu)) {
         record.entries.push_back(entry.separator ? "-" : entry.text);
+        if (entry.grayed && !entry.separator) {
+            record.grayed.push_back(entry.text);
+        }
     }
     return record;
 }

@@ -67,11 +67,12 @@ std::vector<MenuEntryRecord> MenuEntries(HMENU menu) {
         wchar_t text[256] = {};
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
-        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STRING;
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STRING | MIIM_STATE;
         info.dwTypeData = text;
         info.cch = 255;
         GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
-        entries.push_back({info.wID, (info.fType & MFT_SEPARATOR) != 0, Utf8(text)});
+        entries.push_back({info.wID, (info.fType & MFT_SEPARATOR) != 0, Utf8(text),
+                           (info.fState & MFS_GRAYED) != 0});
     }
     return entries;
 }

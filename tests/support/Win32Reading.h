@@ -29,6 +29,7 @@ struct MenuEntryRecord {
     UINT id = 0;
     bool separator = false;
     std::string text;
+    bool grayed = false;
 };
 std::vector<MenuEntryRecord> MenuEntries(HMENU menu);
 
