@@ -78,8 +78,8 @@ public:
         if (object == nullptr) {
             return E_POINTER;
         }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-            IsEqualIID(iid, IID_IAccessible)) {
+        if (IsEqualIID(iid, __uuidof(IUnknown)) || IsEqualIID(iid, __uuidof(IDispatch)) ||
+            IsEqualIID(iid, __uuidof(IAccessible))) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -214,12 +214,12 @@ LRESULT NamedObject(HWND control, WPARAM flags, const std::wstring& name) {
         return 0;
     }
     void* standard = nullptr;
-    if (FAILED(functions->createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(functions->createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                     &standard))) {
         return 0;
     }
     auto* named = new NamedAccessible(static_cast<IAccessible*>(standard), name);
-    const LRESULT result = functions->lresultFromObject(IID_IAccessible, flags, named);
+    const LRESULT result = functions->lresultFromObject(__uuidof(IAccessible), flags, named);
     named->Release();
     return result > 0 ? result : 0;
 }
