@@ -5,9 +5,12 @@
 // second after the map. The programs are started in turn, one round after
 // another, each round starting with the next program (warm-ups first, not
 // counted), each closed through its window's close request and expected to
-// end with status 0. Prints each round, then
-// the medians, and for each floor the ratios of the program to it: the
-// ratio of the medians and the median of the ratios of the runs of a round.
+// end with status 0. The first floor runs twice in each round, as two
+// programs, so that its ratio to itself shows how far the ratios move when
+// nothing differs. Prints each round, then the medians, and for each floor
+// the ratios of the program to it, the ratio of the medians and the median
+// of the ratios of the runs of a round, each beside the same ratio of the
+// first floor to its second copy.
 //
 //   startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR...
 //
@@ -388,22 +391,43 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The name a program is printed under; the first floor's second copy, run
+// last in each round, is told apart from the first.
+std::string Label(const std::vector<std::string>& programs, std::size_t p) {
+    const std::string name = BaseName(programs[p]);
+    return p + 1 == programs.size() ? name + " again" : name;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: startup_bench [--runs N] [--warmups N] [--name TITLE] PROGRAM FLOOR...\n");
     return 2;
 }
 
+// The ratio of the medians and the median of the pair ratios of one field,
+// the program's runs over the floor's.
+struct Ratios {
+    double ofMedians;
+    double pairMedian;
+};
+
+template <class Field>
+Ratios RatiosOf(const std::vector<Sample>& ours, const std::vector<Sample>& floors, Field field) {
+    return {Median(Column(ours, field)) / Median(Column(floors, field)),
+            Median(PairRatios(ours, floors, field))};
+}
+
 // The medians of each program's runs, then the ratios of the first program
-// to each of the others.
+// to each floor, each beside the same ratio of the first floor to its second
+// copy (the last of the programs): what the ratios read when nothing differs.
 void PrintSummary(const std::vector<std::string>& programs,
                   const std::vector<std::vector<Sample>>& samples, int runs, int warmups) {
     std::printf("\nmedians of %d runs each, after %d warm-ups each, alternated\n", runs, warmups);
-    std::printf("%-28s %10s %10s %10s %10s %10s\n", "", "map ms", "paint ms", "RSS MiB", "anon MiB",
+    std::printf("%-32s %10s %10s %10s %10s %10s\n", "", "map ms", "paint ms", "RSS MiB", "anon MiB",
                 "file MiB");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const std::vector<Sample>& runsOf = samples[p];
-        std::printf("%-28s %10.1f %10.1f %10.2f %10.2f %10.2f\n", BaseName(programs[p]).c_str(),
+        std::printf("%-32s %10.1f %10.1f %10.2f %10.2f %10.2f\n", Label(programs, p).c_str(),
                     Median(Column(runsOf, &Sample::milliseconds)),
                     Median(Column(runsOf, &Sample::paintMilliseconds)),
                     Median(Column(runsOf, &Sample::rssMiB)),
@@ -411,21 +435,24 @@ void PrintSummary(const std::vector<std::string>& programs,
                     Median(Column(runsOf, &Sample::fileMiB)));
     }
     const std::vector<Sample>& ours = samples[0];
-    for (std::size_t p = 1; p < programs.size(); ++p) {
-        const std::vector<Sample>& floors = samples[p];
-        std::printf("\n%s against %s\n", BaseName(programs[0]).c_str(),
-                    BaseName(programs[p]).c_str());
-        std::printf(
-            "%-28s %9.3fx %9.3fx %9.3fx\n", "ratio of the medians",
-            Median(Column(ours, &Sample::milliseconds)) /
-                Median(Column(floors, &Sample::milliseconds)),
-            Median(Column(ours, &Sample::paintMilliseconds)) /
-                Median(Column(floors, &Sample::paintMilliseconds)),
-            Median(Column(ours, &Sample::rssMiB)) / Median(Column(floors, &Sample::rssMiB)));
-        std::printf("%-28s %9.3fx %9.3fx %9.3fx\n", "median of the pair ratios",
-                    Median(PairRatios(ours, floors, &Sample::milliseconds)),
-                    Median(PairRatios(ours, floors, &Sample::paintMilliseconds)),
-                    Median(PairRatios(ours, floors, &Sample::rssMiB)));
+    const std::vector<Sample>& firstFloor = samples[1];
+    const std::vector<Sample>& again = samples.back();
+    constexpr double Sample::*kFields[] = {&Sample::milliseconds, &Sample::paintMilliseconds,
+                                           &Sample::rssMiB};
+    for (std::size_t p = 1; p + 1 < programs.size(); ++p) {
+        std::printf("\n%s against %s [%s against itself]\n", Label(programs, 0).c_str(),
+                    Label(programs, p).c_str(), Label(programs, 1).c_str());
+        std::printf("%-32s %18s %18s %18s\n", "", "map", "paint", "RSS");
+        for (const bool pairs : {false, true}) {
+            std::printf("%-32s", pairs ? "median of the pair ratios" : "ratio of the medians");
+            for (const auto field : kFields) {
+                const Ratios ratio = RatiosOf(ours, samples[p], field);
+                const Ratios noise = RatiosOf(firstFloor, again, field);
+                std::printf(" %7.3fx [%6.3fx]", pairs ? ratio.pairMedian : ratio.ofMedians,
+                            pairs ? noise.pairMedian : noise.ofMedians);
+            }
+            std::printf("\n");
+        }
     }
 }
 
@@ -455,6 +482,8 @@ int main(int argc, char** argv) {
     if (programs.size() < 2 || runs < 1 || warmups < 0) {
         return Usage();
     }
+    // The first floor once more, as a program of its own, for the noise.
+    programs.push_back(programs[1]);
 
     try {
         XServer server;
@@ -465,8 +494,8 @@ int main(int argc, char** argv) {
         }
         std::vector<std::vector<Sample>> samples(programs.size());
         std::printf("%-4s", "run");
-        for (const std::string& program : programs) {
-            std::printf(" %24s", (BaseName(program) + " map/paint ms, MiB").c_str());
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            std::printf(" %24s", (Label(programs, p) + " map/paint ms, MiB").c_str());
         }
         std::printf("\n");
         for (int i = 0; i < runs; ++i) {

@@ -10,34 +10,60 @@
 # runs and kept running) and of Wine's services and desktop process (started
 # by the warm-ups; the desktop process stays while each run follows the last
 # within a second). Wine's start-up varies by tens of milliseconds from run
-# to run on a busy machine: ask for more runs there.
+# to run on a busy machine: ask for more runs there. The floor runs twice in
+# each round, and each ratio is printed beside the floor's ratio to itself.
 #
-#   bench/startup-windows.sh [--runs N] [--warmups N]
+#   bench/startup-windows.sh [--win32] [--runs N] [--warmups N]
 #
-# Builds the measuring tool into build-bench/ (or $ORVELIN_BENCH_BUILD) and
-# the Windows programs into build-bench-windows/ (or
-# $ORVELIN_BENCH_WINDOWS_BUILD).
+# The 64-bit programs by default, in a 64-bit prefix; with --win32 the 32-bit
+# ones, in a 32-bit prefix. Builds the measuring tool into build-bench/ (or
+# $ORVELIN_BENCH_BUILD) and the Windows programs into build-bench-windows/
+# or build-bench-windows32/ (or $ORVELIN_BENCH_WINDOWS_BUILD).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BENCH_BUILD:-$root/build-bench}
-windows=${ORVELIN_BENCH_WINDOWS_BUILD:-$root/build-bench-windows}
 
-"$root/scripts/deps.sh" xvfb libxcb1-dev libxcb-damage0-dev g++-mingw-w64-x86-64-posix wine64 wine \
-    fonts-wine fonts-arphic-uming
+arch=win64
+if [[ "${1:-}" == --win32 ]]; then
+    arch=win32
+    shift
+fi
+if [[ $arch == win32 ]]; then
+    windows=${ORVELIN_BENCH_WINDOWS_BUILD:-$root/build-bench-windows32}
+    toolchain=mingw-w64-i686
+    packages=(g++-mingw-w64-i686-posix wine wine32:i386)
+    # Debian's wine starts the 32-bit loader when it is installed.
+    loader=wine
+else
+    windows=${ORVELIN_BENCH_WINDOWS_BUILD:-$root/build-bench-windows}
+    toolchain=mingw-w64-x86_64
+    packages=(g++-mingw-w64-x86-64-posix wine64 wine)
+    # The 64-bit loader itself: where the 32-bit one is installed too,
+    # Debian's wine starts that one, which hands a 64-bit program to a new
+    # process through start.exe, and the window's process is then not the
+    # one started here.
+    loader=wine
+    if [[ -x /usr/lib/wine/wine64 ]]; then
+        loader=/usr/lib/wine/wine64
+    fi
+fi
+
+"$root/scripts/deps.sh" xvfb libxcb1-dev libxcb-damage0-dev "${packages[@]}" fonts-wine \
+    fonts-arphic-uming
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVELIN_BUILD_TESTS=OFF
 fi
 cmake --build "$build" --parallel "$(nproc)" --target startup_bench
 if [[ ! -f "$windows/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        --toolchain "$root/cmake/toolchains/mingw-w64-x86_64.cmake" -DORVELIN_BUILD_TESTS=OFF
+        --toolchain "$root/cmake/toolchains/$toolchain.cmake" -DORVELIN_BUILD_TESTS=OFF
 fi
 cmake --build "$windows" --parallel "$(nproc)" --target orvelin startup_floor_win32
 
 work=$(mktemp -d)
 # shellcheck source=../scripts/wine-session.sh
 source "$root/scripts/wine-session.sh"
-wine_use_prefix "$work/prefix"
+wine_use_prefix "$work/prefix" "$arch"
 cleanup() {
     wine_end_session
     rm -rf "$work"
@@ -59,7 +85,7 @@ wineserver -p
 # The measuring tool starts a program by its path alone: each goes through
 # Wine by a script of its name.
 for program in "$windows/app/orvelin.exe" "$windows/bench/startup_floor_win32.exe"; do
-    printf '#!/bin/sh\nexec wine "%s"\n' "$program" >"$work/$(basename "$program")"
+    printf '#!/bin/sh\nexec %s "%s"\n' "$loader" "$program" >"$work/$(basename "$program")"
     chmod +x "$work/$(basename "$program")"
 done
 

@@ -6,15 +6,14 @@
 # time from exec to the map of the window named "Orvelin" and to the first
 # drawing into it, and the resident memory one second after the map;
 # alternates the three programs, two warm-ups each, then ten runs each, and
-# prints the medians and the ratios to each floor. On a busy machine the
-# medians of ten runs move by several per cent from one call to the next: ask
-# for more runs there, and keep the run on a few processors of its own
+# prints the medians and the ratios to each floor, each beside the same ratio
+# of the same-face floor to a second copy of itself run in the same rounds,
+# which shows how far the ratios move when nothing differs. On a busy machine
+# the medians of ten runs move by several per cent from one call to the next:
+# ask for more runs there, and keep the run on a few processors of its own
 # (taskset -c 12-14 bench/startup.sh ...).
 #
 #   bench/startup.sh [--runs N] [--warmups N]
-#
-# With --floor-noise it runs the same-face floor against itself instead,
-# which shows how far the ratios move when nothing differs.
 #
 # Builds what it needs (Release) into build-bench/, or into $ORVELIN_BENCH_BUILD.
 set -euo pipefail
@@ -59,12 +58,4 @@ export XDG_RUNTIME_DIR="$work/runtime"
 
 echo "Start-up on Xvfb $DISPLAY, $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 programs=("$build/app/orvelin" "$build/bench/startup_floor_song" "$build/bench/startup_floor")
-arguments=()
-for argument in "$@"; do
-    if [[ "$argument" == --floor-noise ]]; then
-        programs=("$build/bench/startup_floor_song" "$build/bench/startup_floor_song")
-    else
-        arguments+=("$argument")
-    fi
-done
-"$build/bench/startup_bench" "${arguments[@]}" "${programs[@]}"
+"$build/bench/startup_bench" "$@" "${programs[@]}"

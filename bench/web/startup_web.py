@@ -12,9 +12,11 @@ with the same 23 controls at the same places in the same face and no wasm
 (floor-static.html), and that page instantiating an empty module built by the
 same toolchain, once as the toolchain's loader does on its own
 (floor-module.html) and once as the site instantiates its module
-(floor-module-sited.html: bench/web/floor_pages.py says how). Every load is
-cold: no HTTP cache, no service worker. Prints the medians, and the medians of
-the per-run ratios.
+(floor-module-sited.html: bench/web/floor_pages.py says how), and the module
+floor once more, as a page of its own. Every load is cold: no HTTP cache, no
+service worker. Prints the medians, and the ratios of the medians and the
+medians of the per-run ratios, each beside the same ratios of the module
+floor to its second copy: what they read when nothing differs.
 """
 import functools
 import http.server
@@ -27,7 +29,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 PAGES = {"Orvelin": "index.html", "static floor": "floor-static.html",
-         "module floor": "floor-module.html", "sited module": "floor-module-sited.html"}
+         "module floor": "floor-module.html", "sited module": "floor-module-sited.html",
+         "module again": "floor-module.html"}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -70,11 +73,17 @@ def main():
     print(f"{runs} runs each, after {warmups} warm-ups; navigation to the dialog's first paint")
     for name in PAGES:
         print(f"  {name:13s} median {statistics.median(times[name]):7.1f} ms")
+    def ratios(page, floor):
+        pairs = [a / b for a, b in zip(times[page], times[floor])]
+        return statistics.median(times[page]) / statistics.median(times[floor]), \
+            statistics.median(pairs)
+
+    noise, noise_pairs = ratios("module again", "module floor")
     for floor in ("static floor", "module floor", "sited module"):
-        pairs = [a / b for a, b in zip(times["Orvelin"], times[floor])]
-        ratio = statistics.median(times["Orvelin"]) / statistics.median(times[floor])
-        print(f"  Orvelin / {floor}: {ratio:.2f} (median of the pair ratios "
-              f"{statistics.median(pairs):.2f})")
+        ratio, pairs = ratios("Orvelin", floor)
+        print(f"  Orvelin / {floor}: {ratio:.2f} [{noise:.2f}] (median of the pair ratios "
+              f"{pairs:.2f} [{noise_pairs:.2f}])")
+    print("  [in brackets: the module floor against itself]")
 
 
 if __name__ == "__main__":

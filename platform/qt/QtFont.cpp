@@ -72,9 +72,16 @@ QFont DialogFont(const DialogTemplate& dialogTemplate, const QPaintDevice& devic
     const int pointSize = dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 9;
     font.setPixelSize(FontPixelSize(pointSize, device.logicalDpiY()));
     // Without a preference the hinting, and with it the advances, follow
-    // the X resources on X11 and fontconfig elsewhere. Light hinting is
-    // fontconfig's usual default and keeps the outlines' widths.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    // the X resources on X11 and fontconfig elsewhere; light hinting and
+    // none both keep the outlines' widths, so the layout is the same with
+    // either. At one device pixel to the logical one light hinting
+    // (fontconfig's usual default) puts the strokes of the 12-pixel glyphs
+    // on the pixel grid. At more device pixels (a scale factor, or Xft.dpi
+    // above 96) Qt draws the same pixels with either, so there hinting only
+    // costs: it reads more of the font file and runs the hinter on every
+    // glyph measured. Qt's own default there is no hinting too.
+    font.setHintingPreference(device.devicePixelRatio() > 1 ? QFont::PreferNoHinting
+                                                            : QFont::PreferVerticalHinting);
     font.setItalic(dialogTemplate.italic != 0);
     if (dialogTemplate.weight >= 700) {
         font.setBold(true);

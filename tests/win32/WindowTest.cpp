@@ -295,41 +295,56 @@ TEST(MainWindow, EveryEndingExitsWithStatusZero) {
 
 // Each edit box is named for assistive technology by its label, which
 // follows it in the template (so the system's own rule, the static text
-// before a control, would name it by the wrong label). Wine 8's annotation
-// service keeps no name (the name asked for afterwards is none), so there
-// the test can only be skipped.
+// before a control, would name it by the wrong label), when a client asks
+// for the box's object; the rest of the object is the system's: its role,
+// its value (the box's text) and its window. Asked twice, to show that the
+// name stays once the first answer is given.
 TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
     const struct {
         int field;
         const wchar_t* label;
     } boxes[] = {{Ids().fields[0], L"输入电压V"}, {Ids().fields[6], L"磁环高度mm"}};
-    bool named = true;
     RunEndingWithEscape({}, [&](HWND dialog) {
         CoInitialize(nullptr);
-        for (const auto& box : boxes) {
-            IAccessible* accessible = nullptr;
-            ASSERT_EQ(AccessibleObjectFromWindow(
-                          Item(dialog, box.field), static_cast<DWORD>(OBJID_CLIENT),
-                          __uuidof(IAccessible), reinterpret_cast<void**>(&accessible)),
-                      S_OK);
-            VARIANT self;
-            VariantInit(&self);
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            BSTR name = nullptr;
-            if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+        for (int ask = 0; ask < 2; ++ask) {
+            for (const auto& box : boxes) {
+                SCOPED_TRACE(testing::Message() << "ask " << ask << ", box " << box.field);
+                const HWND edit = Item(dialog, box.field);
+                IAccessible* accessible = nullptr;
+                ASSERT_EQ(AccessibleObjectFromWindow(edit, static_cast<DWORD>(OBJID_CLIENT),
+                                                     __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible)),
+                          S_OK);
+                VARIANT self;
+                VariantInit(&self);
+                self.vt = VT_I4;
+                self.lVal = CHILDID_SELF;
+                BSTR name = nullptr;
+                ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
+                ASSERT_NE(name, nullptr);
                 EXPECT_EQ(std::wstring(name), box.label);
-            } else {
-                named = false;
+                SysFreeString(name);
+
+                VARIANT role;
+                VariantInit(&role);
+                EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+                EXPECT_EQ(role.vt, VT_I4);
+                EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+                BSTR value = nullptr;
+                if (accessible->get_accValue(self, &value) == S_OK && value != nullptr) {
+                    wchar_t text[64] = {};
+                    GetWindowTextW(edit, text, 64);
+                    EXPECT_EQ(std::wstring(value), text);
+                }
+                SysFreeString(value);
+                HWND behind = nullptr;
+                EXPECT_EQ(WindowFromAccessibleObject(accessible, &behind), S_OK);
+                EXPECT_EQ(behind, edit);
+                accessible->Release();
             }
-            SysFreeString(name);
-            accessible->Release();
         }
         CoUninitialize();
     });
-    if (!named) {
-        GTEST_SKIP() << "the system's accessibility gives the edit boxes no name at all";
-    }
 }
 
 // A pasted text longer than Wine's default limit arrives whole.
