@@ -14,7 +14,7 @@
 #   started         $SECONDS at the start, for the time a check took
 # and the functions below: need, step, fail, passed, at_exit, wait_for,
 # stop, start_xvfb, locked, fresh_build, release_build, built,
-# reference_results.
+# reference_results, source_date_epoch.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -181,4 +181,16 @@ write_reference() {
             "$dir/model_results_dump" "$designs" >"$results.part"
     } >>"$dir/check.log" 2>&1 || return 1
     mv "$results.part" "$results"
+}
+
+# source_date_epoch: prints the time that builds write into what they make
+# where a time is asked for (reproducible-builds.org's SOURCE_DATE_EPOCH):
+# SOURCE_DATE_EPOCH when exported, else the date of the newest entry of
+# packaging/changelog, so that the same commit gives the same bytes.
+source_date_epoch() {
+    if [[ -n "${SOURCE_DATE_EPOCH:-}" ]]; then
+        echo "$SOURCE_DATE_EPOCH"
+        return
+    fi
+    date -d "$(sed -n 's/^ -- .*>  //p' "$root/packaging/changelog" | head -n 1)" +%s
 }
