@@ -75,8 +75,8 @@ for file in "$site"/*; do
 done
 contents=$(cd "$site" && cat -- * | sha256sum | cut -c1-16)
 list=$(printf '"%s", ' "${files[@]}")
-sed -e "s|@CONTENTS@|$contents|" -e "s|@FILES@|${list%, }|" "$web/site/service-worker.js.in" \
-    >"$site/service-worker.js"
+sed -e "s|@CONTENTS@|$contents|" -e "s|@FILES@|${list%, }|" -e '/^ *\/\//d' \
+    "$web/site/service-worker.js.in" >"$site/service-worker.js"
 
 /usr/bin/python3 "$root/tools/web/single_file.py" "$site" "$site/orvelin.html"
 

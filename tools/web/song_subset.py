@@ -8,7 +8,8 @@ The characters are every one in the text files (the program's resources and
 the page), printable ASCII, the full-width forms an input method types
 for numbers, and the ideographic space. The Arphic Public License asks that a
 modified font say how and when it was changed: the font's description
-(name 10) says so. The line metrics are changed too: see below.
+(name 10) says so; its notices (the licence's text, name 13, among them) are
+kept as they are. The line metrics are changed too: see below.
 
 The file is the same for the same sources: its date (the font's "modified"
 time and the description's) is SOURCE_DATE_EPOCH, which the build sets from
@@ -40,6 +41,10 @@ def main():
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.hinting = False
+    # The dialogs are laid out horizontally and need no glyph substitution
+    # or positioning: the vertical metrics and the layout tables would only
+    # be more to fetch on a first visit.
+    options.drop_tables += ["vhea", "vmtx", "VORG", "GSUB", "GPOS", "GDEF"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters(text_paths))
     subsetter.subset(font)
