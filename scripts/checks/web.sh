@@ -11,7 +11,7 @@
 # the endings and opening again, and opening with no network; and the
 # behaviour tables on the web backend (NAME_web, tests/web/behaviour_test.py)
 # in the same browser. The site's delivery: a second build gives the same
-# bytes in every file; an update reaches a visitor within two reloads and a
+# bytes in every file; run.sh --web's server (tests/web/serve_test.py); an update reaches a visitor within two reloads and a
 # first visit fetches each file once (tests/web/update_test.py); a start that
 # fails says why (start_failure_test.py); the one-file edition opens from disk
 # and computes (single_file_test.py). Builds into build-web (the site in build-web/site),
@@ -73,8 +73,8 @@ cp -r "$dir/site" "$dir/site-first"
 diff -rq "$dir/site-first" "$dir/site" || fail "a second build of the site differs from the first"
 rm -rf "$dir/site-first"
 
-step "the site's updates, failed starts and one-file edition in chromium"
-for test in update_test start_failure_test single_file_test; do
+step "the site's server, updates, failed starts and one-file edition"
+for test in serve_test update_test start_failure_test single_file_test; do
     if ! /usr/bin/python3 "$root/tests/web/$test.py" "$dir/site" >>"$log" 2>&1; then
         sed -n '/^=====/,$p' "$log" | tail -n 60
         fail "tests/web/$test.py, see $log"
