@@ -11,10 +11,11 @@
 # the endings and opening again, and opening with no network; and the
 # behaviour tables on the web backend (NAME_web, tests/web/behaviour_test.py)
 # in the same browser. The site's delivery: a second build gives the same
-# bytes in every file; run.sh --web's server (tests/web/serve_test.py); an update reaches a visitor within two reloads and a
-# first visit fetches each file once (tests/web/update_test.py); a start that
-# fails says why (start_failure_test.py); the one-file edition opens from disk
-# and computes (single_file_test.py). Builds into build-web (the site in build-web/site),
+# bytes in every file; run.sh --web's server (tests/web/serve_test.py); an
+# update reaches a visitor within two reloads and a first visit fetches each
+# file once (tests/web/update_test.py); a start that fails says why
+# (start_failure_test.py); the one-file edition opens from disk and computes
+# (single_file_test.py). Builds into build-web (the site in build-web/site),
 # this machine's tools into build-release (shared with
 # scripts/checks/package.sh), and the x86-64 reference into build-x86_64
 # (shared with cross.sh and windows.sh).
