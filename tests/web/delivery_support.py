@@ -1,8 +1,8 @@
 """What the site's delivery tests share (update_test.py,
 start_failure_test.py, single_file_test.py): the site served as
 scripts/run.sh --web serves it (tools/web/serve.py), a chromium to open it
-in, and the check that an opened page started and computes, which takes any
-WebDriver session and so any engine's.
+in, and the check that an opened page started and computes, which needs of
+its browser only js, keys and click, and so takes any engine's driver.
 
 Nothing waits on the clock: each wait polls for its event, and its bound
 (a minute) is there only to fail a page that never gets there; the whole run
@@ -12,11 +12,12 @@ import functools
 import os
 import sys
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
@@ -92,22 +93,57 @@ def main_dialog_open(driver):
         "const d = document.querySelector('dialog[aria-label=\"Orvelin\"]'); return !!(d && d.open)")
 
 
-def opens_and_computes(driver):
-    """The page just opened in DRIVER (any engine's WebDriver session) starts
-    its program and computes the README's design: its main dialog opens,
-    the design typed into its boxes and Calculate give 77.5 turns."""
-    wait(driver, "the main dialog", lambda: main_dialog_open(driver))
+class WebDriverPage:
+    """A selenium session (chromium's here; WebKitWebDriver's too) seen
+    through the few calls opens_and_computes makes: js (a function body),
+    keys (trusted key presses) and click (trusted, at viewport CSS pixels),
+    which a driver over WebDriver BiDi can have as well."""
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def js(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def click(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+
+def opens_and_computes(page):
+    """The page just opened in PAGE (anything with js, keys and click:
+    WebDriverPage, or another engine's driver) starts its program and
+    computes the README's design: its main dialog opens, the design typed
+    into its boxes and Calculate, all by trusted input, give 77.5 turns."""
+    def until(what, condition):
+        deadline = time.monotonic() + BOUND
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what} did not happen within {BOUND} s")
+            time.sleep(0.05)
+
+    def click_on(selector):
+        x, y = page.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2]", selector)
+        page.click(round(x), round(y))
+
+    until("the main dialog", lambda: page.js(
+        "const d = document.querySelector('dialog[aria-label=\"Orvelin\"]'); return !!(d && d.open)"))
     for name, text in DESIGN:
-        box = driver.find_element(By.CSS_SELECTOR, f'input[aria-label="{name}"]')
-        box.click()
-        box.send_keys(Keys.CONTROL, "a")
-        box.send_keys(text)
-    driver.find_element(By.CSS_SELECTOR, f'dialog[aria-label="Orvelin"] [data-id="{CALCULATE}"]').click()
-    turns = driver.find_element(By.CSS_SELECTOR, 'input[aria-label="匝数T"]')
-    wait(driver, "the turns 77.5", lambda: turns.get_attribute("value") == "77.5")
+        box = f'input[aria-label="{name}"]'
+        click_on(box)
+        page.js("document.querySelector(arguments[0]).select()", box)
+        page.keys(*text)
+    click_on(f'dialog[aria-label="Orvelin"] [data-id="{CALCULATE}"]')
+    until("the turns 77.5", lambda: page.js(
+        "return document.querySelector('input[aria-label=\"匝数T\"]').value") == "77.5")
 
 
-def face_loaded(driver):
-    return driver.execute_script(
+def face_loaded(page):
+    return page.js(
         "return [...document.fonts].some(f => f.family.replace(/[\"']/g, '') === 'Orvelin Song'"
         " && f.status === 'loaded')")

@@ -6,8 +6,9 @@ and has its face and caption icon.
 
     single_file_test.py SITE_DIR
 
-opens_and_computes (delivery_support.py) takes any engine's WebDriver
-session: an engine's test opens the same file:// URL in it.
+opens_and_computes and face_loaded (delivery_support.py) take any engine's
+driver with js, keys and click: an engine's test opens the same file://
+URL in it and calls them.
 """
 import os
 import sys
@@ -23,8 +24,9 @@ class OneFileFromDisk(unittest.TestCase):
         driver = support.chromium()
         try:
             driver.get("file://" + os.path.abspath(os.path.join(SITE, "orvelin.html")))
-            support.opens_and_computes(driver)
-            self.assertTrue(support.face_loaded(driver), "the face inside the page")
+            page = support.WebDriverPage(driver)
+            support.opens_and_computes(page)
+            self.assertTrue(support.face_loaded(page), "the face inside the page")
             self.assertTrue(driver.execute_script(
                 "const i = document.querySelector('.caption-icon');"
                 "return i.complete && i.naturalWidth > 0"), "the caption's icon")

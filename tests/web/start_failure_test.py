@@ -61,10 +61,10 @@ class StartFailures(unittest.TestCase):
         driver = support.chromium()
         try:
             driver.get(served.url)
-            support.opens_and_computes(driver)
+            support.opens_and_computes(support.WebDriverPage(driver))
             note = support.wait(driver, "the note on the face", lambda: shown(driver, "face-missing"))
             self.assertIn("orvelin-song.woff2", note)
-            self.assertFalse(support.face_loaded(driver))
+            self.assertFalse(support.face_loaded(support.WebDriverPage(driver)))
             self.assertIsNone(shown(driver, "start-failed"))
         finally:
             driver.quit()
