@@ -5,7 +5,8 @@ loads inside it, for opening from disk where nothing can be served.
     single_file.py SITE_DIR OUT.html
 
 The style sheet goes into the page; the module, the face and the icons the
-page names become data: URLs where the page or the style sheet loads them (a browser fetches a data: URL from a page opened from disk, where it
+page names become data: URLs where the page or the style sheet loads them
+(a browser fetches a data: URL from a page opened from disk, where it
 refuses to fetch the files beside the page). What only a served site can
 use is left out: the manifest, the preloads (the data is in the page) and
 the service worker (a page opened from disk has none).
