@@ -3,8 +3,11 @@
 # floors (bench/web/startup_web.py says what is measured): a static page with
 # the same 23 controls and no wasm, and that page instantiating an empty
 # module built by the same toolchain, as the toolchain's loader does and as
-# the site does. Builds the site (scripts/build-web.sh), the floors and the
-# empty module into build-web/bench-site.
+# the site does. Then a first visit over a slow phone network on a slow
+# phone, served gzipped as a host does, against the static floor, and what a
+# first visit transfers (bench/web/slow_first_visit.py). Builds the site
+# (scripts/build-web.sh), the floors and the empty module into
+# build-web/bench-site.
 #
 #   bench/startup-web.sh [--runs N] [--warmups N]
 set -euo pipefail
@@ -34,3 +37,4 @@ NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Oz -sENVIRONMENT=web -sFILESYSTEM=0
 "$root/build-release/tools/dialog_template_rects" >"$dir/templates.json"
 /usr/bin/python3 "$root/bench/web/floor_pages.py" "$dir/templates.json" "$bench"
 /usr/bin/python3 "$root/bench/web/startup_web.py" "$bench" "$runs" "$warmups"
+/usr/bin/python3 "$root/bench/web/slow_first_visit.py" "$bench" "$dir/site" "$runs"

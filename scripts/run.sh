@@ -3,12 +3,12 @@
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # --web: builds the site (scripts/build-web.sh) and serves it on this machine
-# alone, on ORVELIN_WEB_PORT (8016 unless set), until interrupted.
+# alone, on ORVELIN_WEB_PORT (8016 unless set), until interrupted, gzipped as
+# hosts serve (tools/web/serve.py). A port already served on is refused
+# before the build, which would write the served folder afresh.
 if [[ "${1:-}" == --web ]]; then
-    "$root/scripts/build-web.sh"
-    port=${ORVELIN_WEB_PORT:-8016}
-    echo "Orvelin is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
-    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site"
+    exec /usr/bin/python3 "$root/tools/web/serve.py" "${ORVELIN_WEB_PORT:-8016}" \
+        "$root/build-web/site" "$root/scripts/build-web.sh"
 fi
 "$root/scripts/build.sh"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then

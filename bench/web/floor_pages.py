@@ -78,7 +78,7 @@ def page(template, texts, module, site):
 <html lang="zh-CN">
 <head><meta charset="utf-8"><title>Orvelin</title>
 {head}<link rel="stylesheet" href="orvelin.css">
-<link rel="preload" href="orvelin-song.woff" as="font" type="font/woff" crossorigin>
+<link rel="preload" href="orvelin-song.woff2" as="font" type="font/woff2" crossorigin>
 </head>
 <body><main id="desk"><dialog class="orvelin-dialog" role="dialog" aria-label="Orvelin"
 style="font: 12px 'Orvelin Song', 'SimSun', '宋体', serif">

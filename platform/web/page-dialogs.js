@@ -24,6 +24,7 @@ const OrvelinDialogs = (() => {
         const icon = document.createElement("img");
         icon.className = "caption-icon";
         icon.src = "icon-16.png";
+        icon.srcset = "icon-16.png 1x, icon-32.png 2x, icon.svg 3x";
         icon.alt = "";
         button.append(icon);
         const open = () => {

@@ -12,10 +12,15 @@
 # endings and opening again, and opening with no network; the same on
 # phones and tablets in chromium, their screens and touch emulated, tapped
 # and pressed with the touch screen's own events (tests/web/phone_test.py);
-# and the behaviour tables on the web backend (NAME_web_ENGINE,
-# tests/web/behaviour_test.py) in the same engines. The dialogs' screenshots
-# are left in build-web/screenshots. Builds into build-web (the site in
-# build-web/site),
+# the site's delivery: a second build gives the same bytes in every file;
+# run.sh --web's server (tests/web/serve_test.py); an update reaches a
+# visitor within two reloads and a first visit fetches each file once
+# (tests/web/update_test.py); a start that fails says why
+# (start_failure_test.py); the one-file edition opens from disk and computes
+# in each engine (single_file_test.py); and the behaviour tables on the web
+# backend (NAME_web_ENGINE, tests/web/behaviour_test.py) in the same engines.
+# The dialogs' screenshots are left in build-web/screenshots. Builds into
+# build-web (the site in build-web/site),
 # this machine's tools into build-release (shared with
 # scripts/checks/package.sh), and the x86-64 reference into build-x86_64
 # (shared with cross.sh and windows.sh).
@@ -24,7 +29,8 @@
 # shellcheck source=../lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 need emscripten node-acorn nodejs diffutils chromium chromium-driver python3-selenium \
-    webkit2gtk-driver xvfb firefox-esr python3-websockets python3-fonttools fonts-arphic-uming
+    webkit2gtk-driver xvfb firefox-esr python3-websockets python3-fonttools python3-brotli \
+    fonts-arphic-uming librsvg2-bin
 
 dir="$root/build-web"
 designs=$((1 << 20))
@@ -103,6 +109,21 @@ if ! /usr/bin/python3 "$root/tests/web/phone_test.py" "$dir/site" >>"$log" 2>&1;
     sed -n '/^=====/,$p' "$log" | tail -n 60
     fail "the site on phones and tablets in chromium, see $log"
 fi
+
+step "the site built again, the same bytes"
+rm -rf "$dir/site-first"
+cp -r "$dir/site" "$dir/site-first"
+"$root/scripts/build-web.sh" >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the site's second build, see $log"; }
+diff -rq "$dir/site-first" "$dir/site" || fail "a second build of the site differs from the first"
+rm -rf "$dir/site-first"
+
+step "the site's server, updates, failed starts and one-file edition"
+for test in serve_test update_test start_failure_test single_file_test; do
+    if ! /usr/bin/python3 "$root/tests/web/$test.py" "$dir/site" >>"$log" 2>&1; then
+        sed -n '/^=====/,$p' "$log" | tail -n 60
+        fail "tests/web/$test.py, see $log"
+    fi
+done
 
 step "the behaviour tables in chromium, WebKit and Firefox"
 if ! ctest --test-dir "$dir" --label-regex browser --output-on-failure --parallel "$jobs" \

@@ -183,10 +183,15 @@ write_reference() {
     mv "$results.part" "$results"
 }
 
-# source_date_epoch: the time of the newest entry of packaging/changelog, in
-# seconds since 1970: what SOURCE_DATE_EPOCH is set to for a build that is
-# to give the same bytes each time (the time stamps in its packages).
+# source_date_epoch: prints the time that builds write into what they make
+# where a time is asked for (reproducible-builds.org's SOURCE_DATE_EPOCH):
+# SOURCE_DATE_EPOCH when exported, else the time of the newest entry of
+# packaging/changelog, so that the same commit gives the same bytes.
 source_date_epoch() {
+    if [[ -n "${SOURCE_DATE_EPOCH:-}" ]]; then
+        echo "$SOURCE_DATE_EPOCH"
+        return
+    fi
     local stamp
     stamp=$(sed -n 's/^ -- .*>  //p' "$root/packaging/changelog" | head -n1)
     [[ -n "$stamp" ]] || fail "packaging/changelog has no trailer line with a date"

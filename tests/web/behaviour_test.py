@@ -35,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The site's page carries its page side inline: the harness loads the files.
 WEB = os.path.join(HERE, "..", "..", "platform", "web")
 TEST_ACCESS = "page-test-access.js"
-SITE_FILES = ("orvelin.css", "orvelin-song.woff", "icon-16.png", "icon-32.png")
+SITE_FILES = ("orvelin.css", "orvelin-song.woff2", "icon-16.png", "icon-32.png")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
