@@ -22,6 +22,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
 import serve  # noqa: E402 (tools/web/serve.py, found through the path above)
+import watchdog  # noqa: E402 (beside this file)
 
 BOUND = 60
 WATCHDOG_SECONDS = 600
@@ -31,15 +32,8 @@ CALCULATE = 1008
 
 
 def start_watchdog():
-    """Ends the process should the run not end in WATCHDOG_SECONDS: a
-    browser that stops answering must fail the test, not hang it."""
-    def expire():
-        print(f"watchdog: the run took more than {WATCHDOG_SECONDS} s; the browser no longer "
-              "answers", file=sys.stderr, flush=True)
-        os._exit(3)
-    timer = threading.Timer(WATCHDOG_SECONDS, expire)
-    timer.daemon = True
-    timer.start()
+    """The run's watchdog (watchdog.py), at WATCHDOG_SECONDS."""
+    watchdog.start(WATCHDOG_SECONDS)
 
 
 class Served:

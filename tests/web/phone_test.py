@@ -23,6 +23,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+import watchdog
+
 SITE = None
 DESIGN = [("输入电压V", "310"), ("工作频率KHZ", "50"), ("磁通密度mT", "200"), ("波形系数K", "4"),
           ("磁环外径mm", "25"), ("磁环内径mm", "15"), ("磁环高度mm", "10")]
@@ -326,17 +328,7 @@ class LargeTextTest(Checks):
                 d.close()
 
 
-def watchdog(seconds):
-    def bark():
-        print(f"phone_test: the whole run took more than {seconds} s; ended by the watchdog",
-              file=sys.stderr, flush=True)
-        os._exit(2)
-    timer = threading.Timer(seconds, bark)
-    timer.daemon = True
-    timer.start()
-
-
 if __name__ == "__main__":
     SITE = os.path.abspath(sys.argv[1])
-    watchdog(900)
+    watchdog.start(900)
     unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[2:])
