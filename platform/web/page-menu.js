@@ -41,7 +41,11 @@ const OrvelinMenu = (() => {
                 const name = document.createElement("span");
                 name.textContent = label.replace(/&(.)/g, "$1");
                 item.append(name);
+                // A screen reader reads the name alone, and the shortcut as
+                // the entry's shortcut.
+                item.setAttribute("aria-label", name.textContent);
                 if (shortcut) {
+                    item.setAttribute("aria-keyshortcuts", shortcut.replace(/\s+/g, ""));
                     const keys = document.createElement("span");
                     keys.className = "shortcut";
                     keys.textContent = shortcut;

@@ -29,6 +29,7 @@ import time
 import unittest
 
 import engines
+import watchdog
 from engines import Keys
 
 SITE = None
@@ -40,6 +41,7 @@ DESIGN = [("输入电压V", "310"), ("工作频率KHZ", "50"), ("磁通密度mT"
 BOX_NAMES = [name for name, _ in DESIGN] + ["匝数T"]
 IDS = {name: 1000 + i for i, name in enumerate(BOX_NAMES)}
 CALCULATE, HELP, CANCEL = 1008, 101, 2
+SC_CLOSE = 0xF060
 
 
 class Hang(AssertionError):
@@ -335,6 +337,9 @@ class SiteTest(unittest.TestCase):
         s = self.site
         s.click("dialog[aria-label=Orvelin] .caption-icon")
         self.assertIn("关于 Orvelin(A)...", s.menu_entries())
+        # The close entry is read by its name, its shortcut apart.
+        close = f'[role=menuitem][data-command="{SC_CLOSE}"]'
+        self.assertIs(s.browser.accessible(close, "menuitem", "关闭(C)"), True)
         s.keys(Keys.ESCAPE)
         s.wait("the menu to close", lambda: not s.js(
             "return document.querySelector('[role=menu]') !== null"))
@@ -363,20 +368,10 @@ class SiteTest(unittest.TestCase):
                 s.wait("the main dialog again", lambda: s.open_dialogs() == ["dialog:Orvelin"])
 
 
-def watchdog(seconds):
-    def bark():
-        print(f"site_test: the whole run took more than {seconds} s; ended by the watchdog",
-              file=sys.stderr, flush=True)
-        os._exit(2)
-    timer = threading.Timer(seconds, bark)
-    timer.daemon = True
-    timer.start()
-
-
 if __name__ == "__main__":
     ENGINE = engines.engine_from_arguments(sys.argv)
     SITE = os.path.abspath(sys.argv[1])
     with open(sys.argv[2], encoding="utf-8") as f:
         TEMPLATES = json.load(f)
-    watchdog(900)
+    watchdog.start(900)
     unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])
