@@ -27,7 +27,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 # 32-bit Wine comes from the i386 architecture's packages.
 need g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine wine32:i386 \
-    fonts-wine googletest xvfb fonts-arphic-uming diffutils nsis unzip xdotool
+    fonts-wine googletest xvfb fonts-arphic-uming diffutils nsis unzip zip xdotool icoutils locales
 
 designs=$((1 << 20))
 
