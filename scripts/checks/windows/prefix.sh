@@ -40,6 +40,9 @@ wine_own_keys='[Keyboard Layout\\Preload]
 [System\\CurrentControlSet\\Control\\FontAssoc\\Associated Charset]
 [System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]'
 wine_own_values='"DriverDateData"'
+# And the display's device dates, which a restart writes afresh: the keys
+# that match this.
+wine_own_key_pattern='^\[System\\\\CurrentControlSet\\\\Enum\\\\DISPLAY\\\\.*\\\\Properties\\\\\{233a9ef3-afc4-4abd-b564-c32f21f1535b\}'
 # And the copy of the uninstaller that Windows runs, with its folder in the
 # user's Temp folder, which the uninstaller asks Windows to delete at the
 # next restart (Wine keeps the request, as Windows does, in
@@ -56,12 +59,13 @@ snapshot() {
     local hive
     for hive in system user userdef; do
         sed -E 's/^(\[.*\]) [0-9]+$/\1/; /^#time=/d' "$WINEPREFIX/$hive.reg"
-    done | skip_keys="$wine_own_keys" skip_values="$wine_own_values"$'\n'"$nsis_values" awk '
+    done | skip_keys="$wine_own_keys" skip_values="$wine_own_values"$'\n'"$nsis_values" \
+        skip_pattern="$wine_own_key_pattern" awk '
         BEGIN {
             split(ENVIRON["skip_keys"], list, "\n"); for (i in list) skip_key[list[i]] = 1
             split(ENVIRON["skip_values"], list, "\n"); for (i in list) skip_value[list[i]] = 1
         }
-        /^\[/ { skipping = ($0 in skip_key) }
+        /^\[/ { skipping = ($0 in skip_key) || $0 ~ ENVIRON["skip_pattern"] }
         skipping { next }
         { name = $0; sub(/=.*/, "", name) }
         !(name in skip_value) { print }
