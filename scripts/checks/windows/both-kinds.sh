@@ -70,11 +70,7 @@ done
 echo "   both kinds: uninstall with /S"
 registry_view=("${view[win32]}")
 status=$(run_command "$(registry_value "$entry" QuietUninstallString)")
-case $status in
-    0) ;;
-    3010) restart_windows ;;
-    *) fail "the uninstaller ended with status $status" ;;
-esac
+uninstalled "$status"
 snapshot after
 same_as_before before after "the uninstall"
 echo "   both kinds: each replaced the other, nothing left ($((SECONDS - started)) s)"

@@ -299,11 +299,7 @@ unchanged installed "the upgrade cancelled on its first page"
 
 echo "   installer: uninstall with /S"
 status=$(quiet_uninstall)
-case $status in
-    0) ;;
-    3010) restart_windows ;;
-    *) fail "the uninstaller ended with status $status" ;;
-esac
+uninstalled "$status"
 snapshot after
 same_as_before before after "the uninstall"
 

@@ -14,6 +14,8 @@
 #   wait_window TITLE      the first visible window whose title matches
 #                          the pattern, within $window_timeout s
 #   press TITLE ID [OWNER] a button of a window (tests/wine/WindowCommand.cpp)
+#   uninstalled STATUS     an uninstall's status checked (0, or 3010 and a
+#                          restart)
 #   restart_windows        a restart: the files the uninstaller left to it go
 #
 # It needs: dir (the build), work (a folder of the check's own), log, and
@@ -113,6 +115,16 @@ wait_window() {
 
 press() {
     wine "$tools/window_command.exe" "$@" >>"$log" 2>&1 || fail "no window \"$1\" to press $2 on"
+}
+
+# An uninstall run in place has ended with STATUS: 0, or 3010 when its own
+# file and folder go at the next restart, which is then made.
+uninstalled() {
+    case $1 in
+        0) ;;
+        3010) restart_windows ;;
+        *) fail "the uninstaller ended with status $1" ;;
+    esac
 }
 
 # Wine does at its start what Windows does at a restart: the files and
