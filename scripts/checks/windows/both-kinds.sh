@@ -43,6 +43,9 @@ declare -A view=([win64]=/reg:64 [win32]=/reg:32)
 declare -A folder=([win64]='C:\Program Files\Orvelin' [win32]='C:\Program Files (x86)\Orvelin')
 declare -A other=([win64]=win32 [win32]=win64)
 
+# What Wine writes from the locale (the check before ended in Chinese) is
+# written before the comparison's first snapshot.
+wine cmd /c exit >>"$log" 2>&1
 snapshot before
 for kind in win32 win64 win32; do
     echo "   both kinds: the $kind installer"
