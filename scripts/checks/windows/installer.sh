@@ -149,13 +149,12 @@ done
 echo "   installer: its first page"
 wine "$installer" >>"$log" 2>&1 &
 installer_pid=$!
-page=$(wait_window '^Orvelin')
+page=$(wait_window '^Orvelin 安装$')
 title=
-[[ -z "$page" ]] || title=$(xdotool getwindowname "$page")
+[[ -n "$page" ]] || ! visible_window '^Orvelin' || title=$(xdotool getwindowname "$found_window")
 wineserver -k 2>/dev/null || true
 wait "$installer_pid" 2>/dev/null || true
-[[ -n "$page" ]] || fail "no installer window within $window_timeout s"
-[[ "$title" == "Orvelin 安装" ]] || fail "the installer's title is \"$title\", not \"Orvelin 安装\""
+[[ -n "$page" ]] || fail "no installer window \"Orvelin 安装\" within $window_timeout s (\"$title\")"
 
 snapshot before
 
