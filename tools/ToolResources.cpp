@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "resources/Resource.h"
 #include "tools/ToolFailure.h"
@@ -22,6 +23,15 @@ std::string ProductVersion() {
         version << (i == 0 ? "" : ".") << parts[i];
     }
     return version.str();
+}
+
+std::string VersionText(std::string_view key) {
+    for (const VersionString& entry : VersionRecord().strings) {
+        if (entry.key == key) {
+            return entry.value;
+        }
+    }
+    throw ToolFailure("the version record has no " + std::string(key));
 }
 
 const IconGroupResource& ApplicationIcon() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/vocabulary/Resources.h"
 
@@ -14,6 +15,8 @@ const VersionResource& VersionRecord();
 
 // The version record's product version as the packages give it: "1.0.0.1".
 std::string ProductVersion();
+// A text of the version record's string block, by its key.
+std::string VersionText(std::string_view key);
 
 // The application icon group (IDR_MAINFRAME), with at least one entry.
 const IconGroupResource& ApplicationIcon();

@@ -9,8 +9,9 @@
 //                           templates, the string table and the version
 //                           record as a VERSIONINFO, all in the resources'
 //                           one language;
-//       OUTDIR/version      the version record's product version, one line
-//                           ("1.0.0.1"), for the installer.
+//       OUTDIR/version      the version record's product version
+//                           ("1.0.0.1") and its copyright, a line each,
+//                           for the installer.
 //
 // Each dialog is written control by control with the window classes and
 // icon titles as ordinals, so that windres compiles the very template that
@@ -238,7 +239,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path icon = folder / "orvelin.ico";
         tools::WriteOutputFile(icon, tools::IconFile());
         tools::WriteOutputFile(folder / "orvelin.rc", tools::ResourceScript(icon));
-        tools::WriteOutputFile(folder / "version", tools::ProductVersion() + "\n");
+        tools::WriteOutputFile(folder / "version", tools::ProductVersion() + "\n" +
+                                                       tools::VersionText("LegalCopyright") + "\n");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "windows_resources: %s\n", failure.what());
         return 1;

@@ -16,7 +16,9 @@
 # x86-64 Linux build line for line, as scripts/checks/cross.sh does for the
 # other processors. Last, it builds the installer and the zip, installs the
 # program with the installer, starts and ends it, and uninstalls it
-# (scripts/checks/windows/installer.sh). Builds into build-windows and
+# (scripts/checks/windows/installer.sh); once both builds have, installs
+# each kind over the other in the 64-bit prefix (scripts/checks/windows/
+# both-kinds.sh). Builds into build-windows and
 # build-windows32 (each with its prefix, wineprefix, inside), the two side
 # by side on a machine of four processors or more; the Linux side is the
 # run's x86-64 reference (build-x86_64, shared with cross.sh and web.sh).
@@ -27,7 +29,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 # 32-bit Wine comes from the i386 architecture's packages.
 need g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine wine32:i386 \
-    fonts-wine googletest xvfb fonts-arphic-uming diffutils nsis unzip xdotool
+    fonts-wine googletest xvfb fonts-arphic-uming diffutils nsis unzip zip xdotool icoutils locales
 
 designs=$((1 << 20))
 
@@ -150,4 +152,8 @@ for pid in "${pids[@]}"; do
     wait "$pid" || status=1
 done
 ((status == 0)) || fail "see above"
+# The two kinds' installers on one 64-bit Windows.
+step "both kinds on 64-bit Windows"
+bash "$root/scripts/checks/windows/both-kinds.sh" "$root/build-windows" "$root/build-windows32" \
+    "$root/build-windows/check.log" || fail "the two kinds' installers, see $root/build-windows/check.log"
 passed
