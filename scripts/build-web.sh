@@ -18,7 +18,7 @@
 # Usage: scripts/build-web.sh
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-need emscripten node-acorn nodejs python3-fonttools python3-brotli fonts-arphic-uming \
+need emscripten node-acorn node-terser nodejs python3-fonttools python3-brotli fonts-arphic-uming \
     librsvg2-bin
 
 dir="$root/build-web"
