@@ -2,22 +2,21 @@
 """The main dialog comes before the program's module: what a visitor types
 and presses in it before the module is there is what the program then works
 with, once. The site's server holds the module back until the test lets it
-go (no clock: the test types, then lets it go), in a fresh chromium for each
-case that does not wait for the page's load (the held module would hold it):
+go (no clock: the test types, then lets it go; the page's load does not
+wait for the module), in a fresh browser of each engine (engines.py) for
+each case:
 
     early_input_test.py SITE_DIR
 """
 import functools
 import sys
 import threading
+import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 import delivery_support as support
+import engines
+from engines import Keys
 
 SITE = None
 HELP = 101
@@ -61,27 +60,31 @@ class HeldModule:
 
 
 class EarlyInput(unittest.TestCase):
-    def setUp(self):
+    def opened(self, engine):
+        """ENGINE's browser on the site, its module held back, once the main
+        dialog is shown and has the focus."""
         self.served = HeldModule(SITE)
-        options = webdriver.ChromeOptions()
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--window-size=1000,700", "--lang=zh-CN", "--no-first-run"):
-            options.add_argument(argument)
-        options.page_load_strategy = "none"
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.addCleanup(self.driver.quit)
         self.addCleanup(self.served.close)
-        self.driver.get(self.served.url)
-        support.wait(self.driver, "the main dialog before the module",
-                     lambda: support.main_dialog_open(self.driver))
-        support.wait(self.driver, "the focus in it", lambda: self.js(
+        self.browser = engines.open_in_engine(engine, self.served.url)
+        self.addCleanup(self.browser.quit)
+        self.until("the main dialog before the module", lambda: self.js(
+            f"const d = document.querySelector('{MAIN}'); return !!(d && d.open)"))
+        self.until("the focus in it", lambda: self.js(
             "return document.activeElement.dataset.id !== undefined"))
 
+    def until(self, what, condition):
+        deadline = time.monotonic() + support.BOUND
+        while not (found := condition()):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what} did not happen within {support.BOUND} s")
+            time.sleep(0.05)
+        return found
+
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.js(script, *args)
 
     def click(self, selector):
-        ActionChains(self.driver).click(self.driver.find_element("css selector", selector)).perform()
+        self.browser.click_element(selector)
 
     def value(self, name):
         return self.js("return document.querySelector(arguments[0]).value",
@@ -99,53 +102,71 @@ class EarlyInput(unittest.TestCase):
     def type_design(self):
         for name, text in support.DESIGN:
             self.click(f'input[aria-label="{name}"]')
-            ActionChains(self.driver).send_keys(*text).perform()
+            self.browser.keys(*text)
 
     def texts(self):
         return [self.value(name) for name, _ in support.DESIGN]
 
+    def in_each_engine(self, case):
+        for engine in engines.ENGINES:
+            with self.subTest(engine=engine):
+                self.opened(engine)
+                try:
+                    case()
+                finally:
+                    self.doCleanups()
+
     def test_texts_focus_and_caret_stay_through_the_programs_start(self):
-        self.type_design()
-        ActionChains(self.driver).send_keys(Keys.LEFT).perform()
-        self.let_go()
-        # The program sets its dialog up writing every box: the one not
-        # typed in shows the program's text.
-        support.wait(self.driver, "the program's start", lambda: self.value("匝数T") == "0")
-        self.assertEqual(self.texts(), [text for _, text in support.DESIGN])
-        self.assertEqual(self.js("return document.querySelectorAll('dialog').length"), 1)
-        self.assertEqual(self.js(
-            "const a = document.activeElement;"
-            "return [a.getAttribute('aria-label'), a.selectionStart, a.selectionEnd]"),
-            ["磁环高度mm", 1, 1])
-        self.click(f'{MAIN} [data-id="{support.CALCULATE}"]')
-        support.wait(self.driver, "the turns 77.5", lambda: self.value("匝数T") == "77.5")
+        def case():
+            self.type_design()
+            self.browser.keys(Keys.LEFT)
+            self.let_go()
+            # The program sets its dialog up writing every box: the one not
+            # typed in shows the program's text.
+            self.until("the program's start", lambda: self.value("匝数T") == "0")
+            self.assertEqual(self.texts(), [text for _, text in support.DESIGN])
+            self.assertEqual(self.js("return document.querySelectorAll('dialog').length"), 1)
+            self.assertEqual(self.js(
+                "const a = document.activeElement;"
+                "return [a.getAttribute('aria-label'), a.selectionStart, a.selectionEnd]"),
+                ["磁环高度mm", 1, 1])
+            self.click(f'{MAIN} [data-id="{support.CALCULATE}"]')
+            self.until("the turns 77.5", lambda: self.value("匝数T") == "77.5")
+        self.in_each_engine(case)
 
     def test_a_design_typed_and_calculated_early_gives_its_turns(self):
-        self.type_design()
-        self.click(f'{MAIN} [data-id="{support.CALCULATE}"]')
-        self.let_go()
-        support.wait(self.driver, "the turns 77.5", lambda: self.value("匝数T") == "77.5")
-        self.assertEqual(self.texts(), [text for _, text in support.DESIGN])
+        def case():
+            self.type_design()
+            self.click(f'{MAIN} [data-id="{support.CALCULATE}"]')
+            self.let_go()
+            self.until("the turns 77.5", lambda: self.value("匝数T") == "77.5")
+            self.assertEqual(self.texts(), [text for _, text in support.DESIGN])
+        self.in_each_engine(case)
 
     def test_a_button_pressed_early_is_pressed_once(self):
-        self.click(f'{MAIN} [data-id="{HELP}"]')
-        self.let_go()
-        support.wait(self.driver, "the help message",
-                     lambda: "orvelin@example.com" in (self.message() or ""))
-        ActionChains(self.driver).send_keys(Keys.ENTER).perform()  # its 确定
-        support.wait(self.driver, "the help message to close", lambda: self.message() is None)
-        # F1's message comes next, not the early press's again.
-        ActionChains(self.driver).send_keys(Keys.F1).perform()
-        support.wait(self.driver, "a message box", lambda: self.message() is not None)
-        self.assertEqual(self.message(), "本程序没有帮助文件。")
+        def case():
+            self.click(f'{MAIN} [data-id="{HELP}"]')
+            self.let_go()
+            self.until("the help message", lambda: "orvelin@example.com" in (self.message() or ""))
+            self.browser.keys(Keys.ENTER)  # its 确定
+            self.until("the help message to close", lambda: self.message() is None)
+            # F1's message comes next, not the early press's again.
+            self.browser.keys(Keys.F1)
+            self.until("a message box", lambda: self.message() is not None)
+            self.assertEqual(self.message(), "本程序没有帮助文件。")
+        self.in_each_engine(case)
 
     def test_a_module_that_fails_after_the_dialog_takes_the_dialog_away(self):
-        self.let_go(missing=True)
-        text = support.wait(self.driver, "the start's failure shown", lambda: self.js(
-            "const e = document.getElementById('start-failed'); return !e.hidden && e.textContent"))
-        self.assertIn("404", text)
-        self.assertFalse(support.main_dialog_open(self.driver))
-        self.assertEqual(self.js("return document.activeElement.id"), "start-again")
+        def case():
+            self.let_go(missing=True)
+            text = self.until("the start's failure shown", lambda: self.js(
+                "const e = document.getElementById('start-failed');"
+                "return !e.hidden && e.textContent"))
+            self.assertIn("404", text)
+            self.assertFalse(self.js(
+                f"const d = document.querySelector('{MAIN}'); return !!(d && d.open)"))
+            self.assertEqual(self.js("return document.activeElement.id"), "start-again")
+        self.in_each_engine(case)
 
 
 if __name__ == "__main__":
