@@ -6,8 +6,8 @@
 // handles (page-elements.js), the dialogs (page-dialogs.js), their controls
 // (page-controls.js), the popup menu (page-menu.js) and the message box
 // (page-message-box.js), and the main dialog shown before the program is
-// there, which the program's is made of (page-early.js). OrvelinStart, below, says in the page what stops
-// the start.
+// there, which the program's is made of (page-early.js). OrvelinStart,
+// below, says in the page what stops the start.
 "use strict";
 
 const OrvelinPage = (() => {
