@@ -18,7 +18,7 @@
 # Usage: scripts/build-web.sh
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-need emscripten node-acorn nodejs python3-fonttools python3-brotli fonts-arphic-uming \
+need emscripten node-acorn node-terser nodejs python3-fonttools python3-brotli fonts-arphic-uming \
     librsvg2-bin
 
 dir="$root/build-web"
@@ -30,14 +30,16 @@ log="$dir/build-web.log"
 [[ -f "$dir/build.ninja" ]] || fresh_build "$dir" --preset web -S "$root"
 built "$dir" "$log" orvelin
 [[ -f "$host/build.ninja" ]] || release_build
-built "$host" "$log" desktop_files
+built "$host" "$log" desktop_files dialog_template_rects
 
 rm -rf "$site"
 mkdir -p "$site"
 cp "$dir/app/orvelin.wasm" "$web/site/orvelin.css" "$site/"
-# The page carries its scripts: the backend's page side and the module's loader.
+# The page carries its scripts: the backend's page side, the main dialog's
+# template it shows before the module is there, and the module's loader.
+"$host/tools/dialog_template_rects" --page >"$dir/main-dialog-template.js"
 /usr/bin/python3 "$root/tools/web/inline_scripts.py" "$web/site/index.html" "$web"/page*.js \
-    "$dir/app/orvelin.js" >"$site/index.html"
+    "$dir/main-dialog-template.js" "$dir/app/orvelin.js" >"$site/index.html"
 svg="$root/packaging/org.example.Orvelin.svg"
 cp "$svg" "$site/icon.svg"
 # The caption's icon at one and two device pixels a CSS pixel is the icon

@@ -9,8 +9,13 @@ const OrvelinControls = (() => {
     const kButton = 0, kEdit = 1, kStatic = 2, kIcon = 3;
 
     // A text pasted or dropped into an edit box goes in cut at its first
-    // line break, by the platform's own rule (the program's export).
+    // line break, by the platform's own rule (the program's export); before
+    // the program's module is there (page-early.js), by the same rule here:
+    // before the first CR or LF.
     function firstLine(text) {
+        if (typeof runtimeInitialized === "undefined" || !runtimeInitialized) {
+            return text.split(/[\r\n]/)[0];
+        }
         const size = lengthBytesUTF8(text) + 1;
         const copy = _malloc(size);
         stringToUTF8(text, copy, size);
@@ -30,21 +35,15 @@ const OrvelinControls = (() => {
         document.execCommand("insertText", false, text);
     }
 
-    function createControl(dialogHandle, kind, id, text, x, y, width, height, flags) {
-        const dialog = elements.get(dialogHandle);
+    function makeControl(dialog, kind) {
         let control;
         if (kind === kButton) {
             control = document.createElement("button");
             control.type = "button";
-            control.textContent = text;
-            if (flags & 8) {
-                control.classList.add("default");
-            }
-            control.addEventListener("click", () => post(dialog, kClicked, id));
+            control.addEventListener("click", () => post(dialog, kClicked, control.orvelinId));
         } else if (kind === kEdit) {
             control = document.createElement("input");
             control.type = "text";
-            control.value = text;
             control.spellcheck = false;
             control.autocomplete = "off";
             // A box takes any number the program reads: digits, a point, a
@@ -68,6 +67,24 @@ const OrvelinControls = (() => {
         } else {
             control = document.createElement("div");
             control.className = "static";
+        }
+        control.orvelinKind = kind;
+        return control;
+    }
+
+    // What the program says of a control, on a control made for it or on
+    // one of the dialog shown before the program was there (page-early.js),
+    // whose box keeps what the visitor typed (keepText).
+    function configure(control, id, text, x, y, width, height, flags, keepText = false) {
+        const kind = control.orvelinKind;
+        if (kind === kButton) {
+            control.textContent = text;
+            control.classList.toggle("default", (flags & 8) !== 0);
+        } else if (kind === kEdit) {
+            if (!keepText) {
+                control.value = text;
+            }
+        } else if (kind === kStatic) {
             control.textContent = text;
         }
         control.orvelinId = id;
@@ -82,6 +99,12 @@ const OrvelinControls = (() => {
             control.disabled = !(flags & 4);
         }
         control.hidden = !(flags & 2);
+    }
+
+    function createControl(dialogHandle, kind, id, text, x, y, width, height, flags) {
+        const dialog = elements.get(dialogHandle);
+        const control = makeControl(dialog, kind);
+        configure(control, id, text, x, y, width, height, flags);
         dialog.orvelinClient.append(control);
         return keep(control);
     }
@@ -191,7 +214,7 @@ const OrvelinControls = (() => {
     }
 
     return {
-        createControl, elementText, setElementText, focusElement, focusedElement,
+        createControl, configure, elementText, setElementText, focusElement, focusedElement,
         selectElementText, nameElement, setElementImage,
     };
 })();

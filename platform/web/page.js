@@ -5,8 +5,9 @@
 // (page-events.js), the dialogs' face (page-face.js), the elements by their
 // handles (page-elements.js), the dialogs (page-dialogs.js), their controls
 // (page-controls.js), the popup menu (page-menu.js) and the message box
-// (page-message-box.js). OrvelinStart, below, says in the page what stops
-// the start.
+// (page-message-box.js), and the main dialog shown before the program is
+// there, which the program's is made of (page-early.js). OrvelinStart,
+// below, says in the page what stops the start.
 "use strict";
 
 const OrvelinPage = (() => {
@@ -23,11 +24,25 @@ const OrvelinPage = (() => {
     }
 
     const {face, measureFont} = OrvelinFace;
-    const {createDialog, removeDialog, showDialog, hideDialog, activateDialog} = OrvelinDialogs;
+    const {removeDialog, hideDialog, activateDialog} = OrvelinDialogs;
     const {
-        createControl, elementText, setElementText, focusElement, focusedElement,
-        selectElementText, nameElement, setElementImage,
+        elementText, focusElement, focusedElement, selectElementText, nameElement,
+        setElementImage,
     } = OrvelinControls;
+    const {adoptDialog, adoptControl, keepsText, adoptedShown} = OrvelinEarly;
+    const createDialog = (...made) => adoptDialog(...made) || OrvelinDialogs.createDialog(...made);
+    const createControl = (...made) =>
+        adoptControl(...made) || OrvelinControls.createControl(...made);
+    const setElementText = (handle, text) => {
+        if (!keepsText(handle)) {
+            OrvelinControls.setElementText(handle, text);
+        }
+    };
+    const showDialog = (handle, ownerHandle) => {
+        if (!adoptedShown(handle, ownerHandle)) {
+            OrvelinDialogs.showDialog(handle, ownerHandle);
+        }
+    };
     return {
         face, measureFont, createDialog, createControl, removeDialog, elementText,
         setElementText, focusElement, focusedElement, selectElementText, nameElement,
@@ -71,6 +86,7 @@ const OrvelinStart = (() => {
 
     function moduleFailed(reason) {
         console.error(`Orvelin could not start: ${reason}`);
+        OrvelinEarly.withdraw();
         if (typeof WebAssembly !== "object") {
             say(kNoWebAssembly);
         } else if (reason.status || reason.notFetched) {
@@ -91,6 +107,7 @@ const OrvelinStart = (() => {
     });
     // The module's loader needs WebAssembly before it asks for the module.
     if (typeof WebAssembly !== "object") {
+        OrvelinEarly.withdraw();
         say(kNoWebAssembly);
     }
     OrvelinFace.face.then(() => {

@@ -118,7 +118,7 @@ diff -rq "$dir/site-first" "$dir/site" || fail "a second build of the site diffe
 rm -rf "$dir/site-first"
 
 step "the site's server, updates, failed starts and one-file edition"
-for test in serve_test update_test start_failure_test single_file_test; do
+for test in serve_test update_test start_failure_test early_input_test single_file_test; do
     if ! /usr/bin/python3 "$root/tests/web/$test.py" "$dir/site" >>"$log" 2>&1; then
         sed -n '/^=====/,$p' "$log" | tail -n 60
         fail "tests/web/$test.py, see $log"
