@@ -28,7 +28,7 @@
 # Usage: scripts/checks/web.sh [REPO_ROOT]
 # shellcheck source=../lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
-need emscripten node-acorn nodejs diffutils chromium chromium-driver python3-selenium \
+need emscripten node-acorn node-terser nodejs diffutils chromium chromium-driver python3-selenium \
     webkit2gtk-driver xvfb firefox-esr python3-websockets python3-fonttools python3-brotli \
     fonts-arphic-uming librsvg2-bin
 
