@@ -20,12 +20,18 @@ const OrvelinControls = (() => {
         return line;
     }
 
+    // It goes in whole or not at all: the browser would cut it to the box's
+    // maxlength, and a number cut could read as another.
     function insertCut(edit, event, transfer) {
         if (!transfer) {
             return;
         }
         event.preventDefault();
         const text = firstLine(transfer.getData("text/plain"));
+        const selected = edit.selectionEnd - edit.selectionStart;
+        if (!Module._orvelin_fits_in_edit_box(edit.value.length, selected, text.length)) {
+            return;  // a browser has no beep: the box left as it was is the refusal
+        }
         edit.focus();
         document.execCommand("insertText", false, text);
     }
@@ -45,6 +51,7 @@ const OrvelinControls = (() => {
             control = document.createElement("input");
             control.type = "text";
             control.value = text;
+            control.maxLength = Module._orvelin_edit_box_limit();  // typing stops there
             control.spellcheck = false;
             control.autocomplete = "off";
             // A box takes any number the program reads: digits, a point, a

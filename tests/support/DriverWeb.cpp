@@ -255,6 +255,26 @@ void Type(int id, std::string_view text) {
     }
 }
 
+void PasteAtEnd(int id, std::string_view text) {
+    if (Window* edit = ControlOf(id)) {
+        if (!TakesInput(edit)) {
+            ADD_FAILURE() << "the paste did not reach the dialog";
+            return;
+        }
+        page::PasteAtEnd(edit->handle, std::string(text));
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (Window* edit = ControlOf(id)) {
+        if (!TakesInput(edit)) {
+            ADD_FAILURE() << "typing did not reach the dialog";
+            return;
+        }
+        page::TypeAtEnd(edit->handle, std::string(characters));
+    }
+}
+
 std::string Text(int id) {
     Window* control = ControlOf(id);
     return control ? page::TextOf(control->handle, page::Shown::Text) : std::string();

@@ -84,6 +84,27 @@ EM_JS(void, drive_set_text, (int handle, const char* text), {
     element.dispatchEvent(new Event("input", {bubbles: true}));
 });
 
+EM_JS(void, drive_paste_at_end, (int handle, const char* text), {
+    const element = OrvelinTestAccess.element(handle);
+    element.focus();
+    element.setSelectionRange(element.value.length, element.value.length);
+    const data = new DataTransfer();
+    data.setData("text/plain", UTF8ToString(text));
+    const paste = new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true});
+    if (element.dispatchEvent(paste)) {
+        document.execCommand("insertText", false, data.getData("text/plain"));
+    }
+});
+
+EM_JS(void, drive_type_at_end, (int handle, const char* characters), {
+    const element = OrvelinTestAccess.element(handle);
+    element.focus();
+    element.setSelectionRange(element.value.length, element.value.length);
+    for (const character of UTF8ToString(characters)) {
+        document.execCommand("insertText", false, character);
+    }
+});
+
 EM_JS(void, drive_click, (int handle), { OrvelinTestAccess.element(handle).click(); });
 EM_JS(void, drive_focus, (int handle), { OrvelinTestAccess.element(handle).focus(); });
 
@@ -154,6 +175,14 @@ int StateOf(int handle, State what) {
 
 void SetValue(int handle, const std::string& text) {
     drive_set_text(handle, text.c_str());
+}
+
+void PasteAtEnd(int handle, const std::string& text) {
+    drive_paste_at_end(handle, text.c_str());
+}
+
+void TypeAtEnd(int handle, const std::string& characters) {
+    drive_type_at_end(handle, characters.c_str());
 }
 
 void Click(int handle) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,58 @@ void Type(int id, std::string_view text) {
             return;
         }
         SetWindowTextW(edit, Wide(text).c_str());
+    }
+}
+
+namespace {
+
+// The box that takes the keys, with the focus and its caret at the end;
+// null (and a failure) for one that takes no input.
+HWND EditAtEnd(int id) {
+    HWND edit = ControlOf(id, "an edit box", "Edit");
+    HWND dialog = Dialog();
+    if (edit == nullptr || dialog == nullptr) {
+        return nullptr;
+    }
+    if (!IsWindowEnabled(edit) || !IsWindowVisible(edit) || GetActiveWindow() != dialog) {
+        ADD_FAILURE() << "the keys did not reach the dialog";
+        return nullptr;
+    }
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    const int length = GetWindowTextLengthW(edit);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
+    return edit;
+}
+
+void SetClipboardText(HWND owner, const std::wstring& text) {
+    if (!OpenClipboard(owner)) {
+        ADD_FAILURE() << "the clipboard could not be opened";
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+    }
+    CloseClipboard();
+}
+
+}  // namespace
+
+void PasteAtEnd(int id, std::string_view text) {
+    if (HWND edit = EditAtEnd(id)) {
+        SetClipboardText(edit, Wide(text));
+        win32test::PressCtrlKey('V');
+        Settle(Dialog());
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (HWND edit = EditAtEnd(id)) {
+        win32test::TypeText(Wide(characters));
+        Settle(Dialog());
     }
 }
 
