@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,21 +116,6 @@ HWND EditAtEnd(int id) {
     return edit;
 }
 
-void SetClipboardText(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) {
-        ADD_FAILURE() << "the clipboard could not be opened";
-        return;
-    }
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-    }
-    CloseClipboard();
-}
-
 }  // namespace
 
 void PasteAtEnd(int id, std::string_view text) {
@@ -143,7 +127,7 @@ void PasteAtEnd(int id, std::string_view text) {
 }
 
 void TypeAtEnd(int id, std::string_view characters) {
-    if (HWND edit = EditAtEnd(id)) {
+    if (EditAtEnd(id) != nullptr) {
         win32test::TypeText(Wide(characters));
         Settle(Dialog());
     }

@@ -7,7 +7,6 @@
 #include <oleacc.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -368,14 +367,7 @@ TEST(MainWindow, APasteGoesInWholeOrNotAtAll) {
         SCOPED_TRACE(testing::Message() << c.digits << " digits, key " << c.key);
         const std::wstring digits(c.digits, L'7');
         const auto paste = [&](HWND dialog) {
-            ASSERT_TRUE(OpenClipboard(dialog));
-            EmptyClipboard();
-            const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
-            HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-            std::memcpy(GlobalLock(memory), digits.c_str(), bytes);
-            GlobalUnlock(memory);
-            SetClipboardData(CF_UNICODETEXT, memory);
-            CloseClipboard();
+            SetClipboardText(dialog, digits);
             Click(Item(dialog, Ids().fields[1]));
             // The box's "0" deleted, so that the paste is all it holds. Not
             // with Ctrl+A: the classic edit control (the program carries no
