@@ -88,11 +88,15 @@ EM_JS(void, drive_paste_at_end, (int handle, const char* text), {
     const element = OrvelinTestAccess.element(handle);
     element.focus();
     element.setSelectionRange(element.value.length, element.value.length);
-    const data = new DataTransfer();
-    data.setData("text/plain", UTF8ToString(text));
-    const paste = new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true});
+    // Firefox lets no listener read the data of a paste event a script
+    // made: the event carries it as a property of its own instead.
+    const pasted = UTF8ToString(text);
+    const paste = new Event("paste", {bubbles: true, cancelable: true});
+    Object.defineProperty(paste, "clipboardData", {
+        value: {getData: (type) => type === "text/plain" ? pasted : ""},
+    });
     if (element.dispatchEvent(paste)) {
-        document.execCommand("insertText", false, data.getData("text/plain"));
+        document.execCommand("insertText", false, pasted);
     }
 });
 

@@ -268,6 +268,25 @@ class SiteTest(unittest.TestCase):
         s.chord(Keys.CONTROL, "v")
         s.wait("the pasted first line", lambda: s.value(s.box("输入电压V")) == "310")
 
+    def test_paste_past_the_length_limit_goes_in_not_at_all(self):
+        # Copied as above; the browser itself would paste as much as fits.
+        s = self.site
+        # A key typed after the pastes shows they have been taken: it goes in
+        # after what they left, or not at all into a full box.
+        for digits, kept in ((4097, "5"), (4096, "7" * 4096)):
+            s.js("const t = document.createElement('textarea'); t.id = 'copied';"
+                 f"t.value = '7'.repeat({digits});"
+                 "document.querySelector('dialog[aria-label=Orvelin]').append(t);")
+            s.click("#copied")
+            s.chord(Keys.CONTROL, "a", "c")
+            s.js("document.getElementById('copied').remove()")
+            s.type_into("输入电压V", "")
+            s.chord(Keys.CONTROL, "v")
+            s.chord(Keys.CONTROL, "v")  # a second paste into the full box goes in not at all
+            s.keys("5")
+            s.wait(f"the box after pasting {digits} digits",
+                   lambda: s.value(s.box("输入电压V")) == kept)
+
     def test_tab_order_is_the_templates(self):
         s = self.site
         order = [c["id"] for c in TEMPLATES[MAIN]["controls"] if c["tabStop"]]
