@@ -20,6 +20,17 @@ const OrvelinControls = (() => {
         return line;
     }
 
+    // The box's length limit and what fits in it, by the platform's own rule
+    // (the program's exports), in UTF-16 units as an input element counts.
+    function editBoxLimit() {
+        return Module._orvelin_edit_box_limit();
+    }
+
+    function fits(edit, text) {
+        const selected = edit.selectionEnd - edit.selectionStart;
+        return Module._orvelin_fits_in_edit_box(edit.value.length, selected, text.length) !== 0;
+    }
+
     // It goes in whole or not at all: the browser would cut it to the box's
     // maxlength, and a number cut could read as another.
     function insertCut(edit, event, transfer) {
@@ -28,8 +39,7 @@ const OrvelinControls = (() => {
         }
         event.preventDefault();
         const text = firstLine(transfer.getData("text/plain"));
-        const selected = edit.selectionEnd - edit.selectionStart;
-        if (!Module._orvelin_fits_in_edit_box(edit.value.length, selected, text.length)) {
+        if (!fits(edit, text)) {
             return;  // a browser has no beep: the box left as it was is the refusal
         }
         edit.focus();
@@ -51,7 +61,7 @@ const OrvelinControls = (() => {
             control = document.createElement("input");
             control.type = "text";
             control.value = text;
-            control.maxLength = Module._orvelin_edit_box_limit();  // typing stops there
+            control.maxLength = editBoxLimit();  // typing stops there
             control.spellcheck = false;
             control.autocomplete = "off";
             // A box takes any number the program reads: digits, a point, a
