@@ -1,9 +1,10 @@
 // How long the system's single-line edit control takes with a long line:
-// for each length given, a paste of that many digits into an empty box
-// (the box's limit lifted, as the Win32 backend lifts it), the paint that
-// follows, and one more key typed at its end.
+// for each length given, a paste of that many digits into an empty box, the
+// paint that follows, and one more key typed at its end. The box's limit is
+// lifted, or with --limited the Win32 backend's limit is kept as in the
+// program (platform/win32/Win32EditBox.h): a paste past it is refused.
 //
-//   edit_paste_win32 LENGTH...      e.g. 1000 4096 10000 20000 40000
+//   edit_paste_win32 [--limited] LENGTH...   e.g. 1000 4096 10000 20000 40000
 //
 // Under Wine the times grow with the square of the length (each key
 // re-measures the line): the figures behind an edit box's length limit,
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/win32/Win32EditBox.h"
 
 namespace {
 
@@ -50,12 +53,17 @@ void SetClipboardText(HWND owner, const std::wstring& text) {
 int main(int argc, char** argv) {
     HWND window = CreateWindowExW(0, L"STATIC", L"edit_paste_win32", WS_POPUP | WS_VISIBLE, 0, 0,
                                   400, 100, nullptr, nullptr, nullptr, nullptr);
-    for (int i = 1; i < argc; ++i) {
+    const bool limited = argc > 1 && std::strcmp(argv[1], "--limited") == 0;
+    for (int i = limited ? 2 : 1; i < argc; ++i) {
         const std::size_t length = std::strtoul(argv[i], nullptr, 10);
         HWND edit =
             CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
                             10, 10, 200, 24, window, nullptr, nullptr, nullptr);
-        SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+        if (limited) {
+            afx::backend::KeepEditBoxLimit(edit);
+        } else {
+            SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+        }
         SetClipboardText(window, std::wstring(length, L'7'));
         SetFocus(edit);
         DispatchPending();
@@ -67,8 +75,9 @@ int main(int argc, char** argv) {
         SendMessageW(edit, WM_CHAR, L'1', 0);
         DispatchPending();
         const double typed = Now();
-        std::printf("%zu characters: paste %.3f s, paint %.3f s, one more key %.3f s\n", length,
-                    pasted - start, painted - pasted, typed - painted);
+        std::printf("%zu characters: paste %.3f s, paint %.3f s, one more key %.3f s, %d held\n",
+                    length, pasted - start, painted - pasted, typed - painted,
+                    GetWindowTextLengthW(edit));
         std::fflush(stdout);
         DestroyWindow(edit);
     }

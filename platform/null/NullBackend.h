@@ -201,6 +201,12 @@ Size ShownIconImage(Window* control);
 // The user types into an edit box: its text becomes this, nothing selected,
 // the caret at the end. No event reaches the dialog.
 bool Type(Window* edit, std::string_view text);
+// Text pasted into an edit box, or characters typed into it one by one, in
+// place of its selection: a paste cut at its first line break and taken
+// whole or not at all, each character taken while it fits
+// (platform/rules/EditBoxLength.h). The caret ends after what went in.
+bool Paste(Window* edit, std::string_view text);
+bool TypeCharacters(Window* edit, std::string_view characters);
 // A push button is pressed with the mouse (the focus stays where it is).
 bool Click(Window* button);
 // A dialog key, with the control that has the focus.

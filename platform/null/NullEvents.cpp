@@ -2,9 +2,13 @@
 // only to a dialog that is shown and takes input, and only through
 // controls that are visible and enabled.
 
+#include <algorithm>
+
 #include "platform/Backend.h"
 #include "platform/null/NullState.h"
+#include "platform/rules/EditBoxLength.h"
 #include "platform/rules/PushButton.h"
+#include "platform/rules/SingleLineText.h"
 
 namespace afx::null {
 
@@ -56,7 +60,52 @@ void DeliverPlain(Window* dialog, EventKind kind, Point point = {}) {
     afx::Deliver(dialog, event);
 }
 
+Window* InputEditBox(Window* edit, const char* call) {
+    edit = InputControl(edit, call);
+    return edit != nullptr && edit->windowClass == kEditClass ? edit : nullptr;
+}
+
+// Puts the text in place of the selection when the box then keeps to the
+// limit; the caret after it.
+void ReplaceSelectionIfItFits(Window* edit, std::string_view text) {
+    const std::size_t start = std::min(edit->selection.start, edit->text.size());
+    const std::size_t length = std::min(edit->selection.length, edit->text.size() - start);
+    const std::string_view whole(edit->text);
+    if (!FitsInEditBox(Utf16Length(whole), Utf16Length(whole.substr(start, length)),
+                       Utf16Length(text))) {
+        return;
+    }
+    edit->text.replace(start, length, text);
+    edit->selection = {start + text.size(), 0};
+}
+
 }  // namespace
+
+bool Paste(Window* edit, std::string_view text) {
+    edit = InputEditBox(edit, "Paste");
+    if (edit == nullptr) {
+        return false;
+    }
+    ReplaceSelectionIfItFits(edit, FirstLine(text));
+    return true;
+}
+
+bool TypeCharacters(Window* edit, std::string_view characters) {
+    edit = InputEditBox(edit, "TypeCharacters");
+    if (edit == nullptr) {
+        return false;
+    }
+    for (std::size_t at = 0; at < characters.size();) {
+        std::size_t next = at + 1;
+        while (next < characters.size() &&
+               (static_cast<unsigned char>(characters[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        ReplaceSelectionIfItFits(edit, characters.substr(at, next - at));
+        at = next;
+    }
+    return true;
+}
 
 bool Type(Window* edit, std::string_view text) {
     edit = InputControl(edit, "Type");

@@ -36,8 +36,9 @@ QWidget* CreateEdit(const DialogItemTemplate& item, QWidget* parent) {
     auto* edit = new EditBox(parent);
     // Qt cuts an edit box's text at 32767 characters by default, and cuts it
     // silently: a long paste would be read as a different number (a run of
-    // zeros cut before the digit that follows it), not refused. The box
-    // holds whatever it is given; the reading copes with any length.
+    // zeros cut before the digit that follows it), not refused. The box keeps
+    // the platform's limit itself, refusing whole what does not fit, and
+    // the program's own text is not cut at all.
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(SingleLineText(QString::fromUtf8(item.text ? item.text : "")));
     edit->setFrame((item.style & WS_BORDER) != 0);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/rules/EditBoxKeys.h"
+#include "platform/rules/EditBoxLength.h"
 #include "platform/rules/EditBoxWord.h"
 #include "platform/rules/EditMenu.h"
 #include "platform/rules/SingleLineText.h"
@@ -26,6 +27,16 @@ QString SingleLineText(const QString& text) {
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {}
 
+// Whether text of this length goes in, in place of `replaced` units.
+bool EditBox::Fits(qsizetype incoming, qsizetype replaced) const {
+    return FitsInEditBox(static_cast<std::size_t>(text().size()),
+                         static_cast<std::size_t>(replaced), static_cast<std::size_t>(incoming));
+}
+
+bool EditBox::FitsOverSelection(qsizetype incoming) const {
+    return Fits(incoming, hasSelectedText() ? selectedText().size() : 0);
+}
+
 // QLineEdit's own paste is not used: it inserts the clipboard's text whole,
 // and shows a line break as a blank that the number reading then refuses.
 void EditBox::Paste(QClipboard::Mode mode) {
@@ -34,6 +45,10 @@ void EditBox::Paste(QClipboard::Mode mode) {
     }
     const QString line = SingleLineText(QGuiApplication::clipboard()->text(mode));
     if (line.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    if (!FitsOverSelection(line.size())) {
+        QApplication::beep();
         return;
     }
     // A paste is a step of its own in the undo history, apart from the
@@ -197,6 +212,14 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Typing stops at the limit. QLineEdit's own maximum length is not used
+    // for it: it would cut the program's text as well.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint() && !isReadOnly() &&
+        !event->modifiers().testFlag(Qt::ControlModifier) && !FitsOverSelection(typed.size())) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -231,10 +254,16 @@ void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // QLineEdit's drop places the cursor, inserts and selects what it inserted,
 // and a move within the box takes the text from where it was: all of that
-// stays, given the dropped text cut.
+// stays, given the dropped text cut. A text that does not fit is refused.
 void EditBox::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData() ? event->mimeData()->text() : QString();
     const QString line = SingleLineText(dropped);
+    const bool moveWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (!Fits(line.size(), moveWithin ? line.size() : 0)) {
+        event->ignore();
+        QApplication::beep();
+        return;
+    }
     if (line.size() == dropped.size()) {
         QLineEdit::dropEvent(event);
         return;
@@ -250,15 +279,24 @@ void EditBox::dropEvent(QDropEvent* event) {
 }
 
 // An input method may commit more than a typed character (some paste the
-// clipboard through it).
+// clipboard through it). A commit that does not fit is refused whole; the
+// composition goes on.
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
-    const QString line = SingleLineText(event->commitString());
-    if (line.size() == event->commitString().size()) {
+    QString line = SingleLineText(event->commitString());
+    const qsizetype replaced =
+        hasSelectedText() ? selectedText().size() : event->replacementLength();
+    const bool fits = Fits(line.size(), replaced);
+    if (fits && line.size() == event->commitString().size()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
+    if (!fits) {
+        QApplication::beep();
+        line.clear();
+    }
     QInputMethodEvent inner(event->preeditString(), event->attributes());
-    inner.setCommitString(line, event->replacementStart(), event->replacementLength());
+    inner.setCommitString(line, fits ? event->replacementStart() : 0,
+                          fits ? event->replacementLength() : 0);
     QLineEdit::inputMethodEvent(&inner);
     event->setAccepted(inner.isAccepted());
 }

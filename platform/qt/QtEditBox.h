@@ -16,8 +16,10 @@ QString SingleLineText(const QString& text);
 
 // Every way text comes in (keyboard paste, the menu's paste, the middle
 // button's paste of the selection, a drop, an input method's commit) goes in
-// cut at its first line break; the program sets its text through
-// SingleLineText. Typing is QLineEdit's own, but for the platform's keys
+// cut at its first line break, and whole or not at all within the length
+// limit (platform/rules/EditBoxLength.h); typing stops at the limit. The
+// program sets its text through SingleLineText, unlimited. Typing is
+// QLineEdit's own, but for the platform's keys
 // (platform/rules/EditBoxKeys.h); a double-click selects the whole number
 // (platform/rules/EditBoxWord.h).
 class EditBox : public QLineEdit {
@@ -41,6 +43,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    bool Fits(qsizetype incoming, qsizetype replaced) const;
+    bool FitsOverSelection(qsizetype incoming) const;
     void DeleteSelection();
     void ShowContextMenuAtCursor();
     void EndUndoStep();

@@ -13,7 +13,7 @@ const OrvelinControls = (() => {
     // the program's module is there (page-early.js), by the same rule here:
     // before the first CR or LF.
     function firstLine(text) {
-        if (typeof runtimeInitialized === "undefined" || !runtimeInitialized) {
+        if (!ready()) {
             return text.split(/[\r\n]/)[0];
         }
         const size = lengthBytesUTF8(text) + 1;
@@ -25,12 +25,39 @@ const OrvelinControls = (() => {
         return line;
     }
 
+    // The box's length limit and what fits in it, by the platform's own rule
+    // (the program's exports), in UTF-16 units as an input element counts;
+    // before the program's module is there, the limit its template was
+    // written with and the same rule here: the text goes in when it is no
+    // longer than the selection, or the box then holds no more than the limit.
+    function ready() {
+        return typeof runtimeInitialized !== "undefined" && runtimeInitialized;
+    }
+
+    function editBoxLimit() {
+        return ready() ? Module._orvelin_edit_box_limit() : OrvelinEarlyTemplate.editBoxLimit;
+    }
+
+    function fits(edit, text) {
+        const selected = edit.selectionEnd - edit.selectionStart;
+        if (!ready()) {
+            return text.length <= selected ||
+                   edit.value.length - selected + text.length <= editBoxLimit();
+        }
+        return Module._orvelin_fits_in_edit_box(edit.value.length, selected, text.length) !== 0;
+    }
+
+    // It goes in whole or not at all: the browser would cut it to the box's
+    // maxlength, and a number cut could read as another.
     function insertCut(edit, event, transfer) {
         if (!transfer) {
             return;
         }
         event.preventDefault();
         const text = firstLine(transfer.getData("text/plain"));
+        if (!fits(edit, text)) {
+            return;  // a browser has no beep: the box left as it was is the refusal
+        }
         edit.focus();
         document.execCommand("insertText", false, text);
     }
@@ -44,6 +71,7 @@ const OrvelinControls = (() => {
         } else if (kind === kEdit) {
             control = document.createElement("input");
             control.type = "text";
+            control.maxLength = editBoxLimit();  // typing stops there
             control.spellcheck = false;
             control.autocomplete = "off";
             // A box takes any number the program reads: digits, a point, a

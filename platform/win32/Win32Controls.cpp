@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "platform/win32/Win32EditBox.h"
 #include "platform/win32/Win32Window.h"
 
 namespace afx::backend {
@@ -18,10 +19,9 @@ void AdoptControls(Window* dialog, const DialogTemplate& dialogTemplate) {
         control->id = item.id;
         control->windowClass = item.windowClass;
         if (item.windowClass == kEditClassOrdinal) {
-            // Wine's default limit cuts a pasted text at 30,000 characters,
-            // and cuts it silently: a long paste would be read as another
-            // number. The box holds whatever it is given.
-            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+            // The system's default limit (30,000 characters under Wine) would
+            // cut a paste silently, and a cut number could read as another.
+            KeepEditBoxLimit(child);
         }
         dialog->controls.push_back(std::move(control));
     }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rules/EditBoxKeys.h"
+#include "platform/rules/EditBoxLength.h"
 #include "platform/rules/EditBoxWord.h"
 #include "platform/rules/EditMenu.h"
 #include "platform/rules/SingleLineText.h"
@@ -63,6 +65,42 @@ TEST(FirstLine, CutsNoCharacterOfAnotherScriptInUtf16) {
     // not as code units of their own.
     const std::u16string text = u"\u010A\u0D0A\U0001F600\n";
     EXPECT_EQ(afx::FirstLine(std::u16string_view(text)), u"\u010A\u0D0A\U0001F600");
+}
+
+// A text coming in goes in whole or not at all: at the limit exactly it goes
+// in, one unit past it nothing does, whatever the selection gives back.
+TEST(EditBoxLength, ATextGoesInWholeOnlyWhereTheBoxThenKeepsToTheLimit) {
+    constexpr std::size_t kLimit = afx::kEditBoxLimit;
+    struct Case {
+        std::size_t length, selected, incoming;
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 0, 3, true},
+        {0, 0, kLimit, true},
+        {0, 0, kLimit + 1, false},
+        {0, 0, 1000000, false},
+        {10, 0, kLimit - 10, true},
+        {10, 0, kLimit - 9, false},
+        {kLimit, 0, 0, true},
+        {kLimit, 0, 1, false},
+        {kLimit, 5, 5, true},  // the selection makes room
+        {kLimit, 5, 6, false},
+        {kLimit, kLimit, kLimit, true},
+        {kLimit + 50, 10, 10, true},  // the program's longer text: no longer for it
+        {kLimit + 50, 10, 11, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(afx::FitsInEditBox(c.length, c.selected, c.incoming), c.fits)
+            << c.length << " with " << c.selected << " selected, " << c.incoming << " coming in";
+    }
+}
+
+TEST(EditBoxLength, CountsUtf16UnitsOfUtf8) {
+    EXPECT_EQ(afx::Utf16Length(""), 0u);
+    EXPECT_EQ(afx::Utf16Length("310"), 3u);
+    EXPECT_EQ(afx::Utf16Length("\u00E9\u3002\uFF10"), 3u);  // two and three bytes: one unit each
+    EXPECT_EQ(afx::Utf16Length("1\U0001F600"), 3u);         // four bytes: a surrogate pair
 }
 
 std::vector<std::string> Layout() {

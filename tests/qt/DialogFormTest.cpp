@@ -317,7 +317,8 @@ TEST(MainDialogWindow, ControlsComeInTemplateOrderWithTheirKindsAndTexts) {
                     EXPECT_TRUE(edit->hasFrame());
                     EXPECT_FALSE(edit->isReadOnly());
                     EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max())
-                        << "no limit: a long text is held whole, not cut";
+                        << "QLineEdit's limit would cut the program's text: the box keeps "
+                           "the platform's limit itself";
                     break;
                 }
                 default: {

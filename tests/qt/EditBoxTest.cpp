@@ -23,6 +23,7 @@
 
 #include "platform/Backend.h"
 #include "platform/core/DataExchange.h"
+#include "platform/rules/EditBoxLength.h"
 #include "tests/qt/DialogTestSupport.h"
 #include "tests/support/Driver.h"
 #include "tests/support/GuiTest.h"
@@ -138,7 +139,9 @@ QPoint CursorPoint(const QLineEdit* box) {
     return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
 }
 
-void Drop(QLineEdit* box, const QString& text) {
+// A drop that is refused is not accepted: a move from elsewhere keeps its
+// text there.
+void Drop(QLineEdit* box, const QString& text, bool refused) {
     QMimeData data;
     data.setText(text);
     // Dropped where the cursor stands.
@@ -150,10 +153,10 @@ void Drop(QLineEdit* box, const QString& text) {
     QApplication::sendEvent(box, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.isAccepted(), !refused);
 }
 
-void PutIn(Way way, QLineEdit* box, const QString& text) {
+void PutIn(Way way, QLineEdit* box, const QString& text, bool refused = false) {
     switch (way) {
         case Way::CtrlV:
             SetClipboard(text);
@@ -168,7 +171,7 @@ void PutIn(Way way, QLineEdit* box, const QString& text) {
             ChooseFromMenu(box, Qt::Key_P);
             break;
         case Way::Drop:
-            Drop(box, text);
+            Drop(box, text, refused);
             break;
         case Way::InputMethod: {
             QInputMethodEvent event;
@@ -239,6 +242,30 @@ TEST_P(TextComingIn, IsCutAtItsFirstLineBreakAndGoesInAtTheCursor) {
     });
     EXPECT_EQ(dialog.m_value, 310.0f);
     EXPECT_TRUE(prompts.Texts().empty()) << prompts.Texts().front().toStdString();
+}
+
+// Whichever way it comes, a text goes in whole or not at all within the
+// box's limit; the program's own text is not cut.
+TEST_P(TextComingIn, GoesInWholeOrNotAtAllWithinTheLimit) {
+    const Way way = GetParam().way;
+    const auto limit = static_cast<qsizetype>(afx::kEditBoxLimit);
+    const QString held(limit - 10, u'7');
+    struct Case {
+        qsizetype inserted;
+        qsizetype after;
+    };
+    const Case cases[] = {{10, limit}, {11, limit - 10}, {1000000, limit - 10}};
+    RunWithBox([&](QLineEdit* box, QWidget* window) {
+        for (const Case& c : cases) {
+            box->setText(held);
+            box->setCursorPosition(0);
+            PutIn(way, box, QString(c.inserted, u'1'), c.after != limit);
+            EXPECT_EQ(box->text().size(), c.after) << c.inserted << " coming in";
+        }
+        box->setText(QString(1000000, u'7'));
+        EXPECT_EQ(box->text().size(), 1000000);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -111,6 +111,11 @@ std::string OwnerCaption();
 
 // Types into an edit box: its text becomes this.
 void Type(int id, std::string_view text);
+// With the caret at the end of an edit box's text (nothing selected), a
+// paste of this text from the clipboard, as Ctrl+V makes it; and characters
+// typed there, a key each.
+void PasteAtEnd(int id, std::string_view text);
+void TypeAtEnd(int id, std::string_view characters);
 // A control's text: an edit box's contents, a button's or a static's text.
 std::string Text(int id);
 // The selected part of an edit box's text.

@@ -222,6 +222,20 @@ void Type(int id, std::string_view text) {
     }
 }
 
+// The caret at the end, as Type leaves it.
+void PasteAtEnd(int id, std::string_view text) {
+    if (Window* edit = ControlOf(id)) {
+        Expect(null::Type(edit, null::TextOf(edit)) && null::Paste(edit, text), "a paste");
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (Window* edit = ControlOf(id)) {
+        Expect(null::Type(edit, null::TextOf(edit)) && null::TypeCharacters(edit, characters),
+               "typing");
+    }
+}
+
 std::string Text(int id) {
     Window* control = ControlOf(id);
     return control ? null::TextOf(control) : std::string();

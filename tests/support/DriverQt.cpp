@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/Backend.h"
@@ -97,6 +99,42 @@ void Type(int id, std::string_view text) {
             return;
         }
         edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+namespace {
+
+// The box that takes the keys, its caret at the end; null (and a failure)
+// for one that takes no input.
+QLineEdit* EditAtEnd(int id) {
+    auto* edit = ControlOf<QLineEdit>(id, "an edit box");
+    if (edit == nullptr) {
+        return nullptr;
+    }
+    if (!edit->isEnabled() || !edit->isVisible()) {
+        ADD_FAILURE() << "the keys did not reach the dialog";
+        return nullptr;
+    }
+    edit->end(false);
+    return edit;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void PasteAtEnd(int id, std::string_view text) {
+    if (QLineEdit* edit = EditAtEnd(id)) {
+        QGuiApplication::clipboard()->setText(FromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (QLineEdit* edit = EditAtEnd(id)) {
+        QTest::keyClicks(edit, FromUtf8(characters));
     }
 }
 

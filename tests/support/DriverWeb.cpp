@@ -245,13 +245,35 @@ std::string OwnerCaption() {
     return dialog ? CaptionOf(dialog->owner) : std::string();
 }
 
+namespace {
+
+// The edit box, where it takes input; null (and a failure) where not.
+Window* InputEdit(int id, const char* what) {
+    Window* edit = ControlOf(id);
+    if (edit != nullptr && !TakesInput(edit)) {
+        ADD_FAILURE() << what << " did not reach the dialog";
+        return nullptr;
+    }
+    return edit;
+}
+
+}  // namespace
+
 void Type(int id, std::string_view text) {
-    if (Window* edit = ControlOf(id)) {
-        if (!TakesInput(edit)) {
-            ADD_FAILURE() << "typing did not reach the dialog";
-            return;
-        }
+    if (Window* edit = InputEdit(id, "typing")) {
         page::SetValue(edit->handle, std::string(text));
+    }
+}
+
+void PasteAtEnd(int id, std::string_view text) {
+    if (Window* edit = InputEdit(id, "the paste")) {
+        page::PasteAtEnd(edit->handle, std::string(text));
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (Window* edit = InputEdit(id, "typing")) {
+        page::TypeAtEnd(edit->handle, std::string(characters));
     }
 }
 

@@ -84,6 +84,31 @@ EM_JS(void, drive_set_text, (int handle, const char* text), {
     element.dispatchEvent(new Event("input", {bubbles: true}));
 });
 
+EM_JS(void, drive_paste_at_end, (int handle, const char* text), {
+    const element = OrvelinTestAccess.element(handle);
+    element.focus();
+    element.setSelectionRange(element.value.length, element.value.length);
+    // Firefox lets no listener read the data of a paste event a script
+    // made: the event carries it as a property of its own instead.
+    const pasted = UTF8ToString(text);
+    const paste = new Event("paste", {bubbles: true, cancelable: true});
+    Object.defineProperty(paste, "clipboardData", {
+        value: {getData: (type) => type === "text/plain" ? pasted : ""},
+    });
+    if (element.dispatchEvent(paste)) {
+        document.execCommand("insertText", false, pasted);
+    }
+});
+
+EM_JS(void, drive_type_at_end, (int handle, const char* characters), {
+    const element = OrvelinTestAccess.element(handle);
+    element.focus();
+    element.setSelectionRange(element.value.length, element.value.length);
+    for (const character of UTF8ToString(characters)) {
+        document.execCommand("insertText", false, character);
+    }
+});
+
 EM_JS(void, drive_click, (int handle), { OrvelinTestAccess.element(handle).click(); });
 EM_JS(void, drive_focus, (int handle), { OrvelinTestAccess.element(handle).focus(); });
 
@@ -154,6 +179,14 @@ int StateOf(int handle, State what) {
 
 void SetValue(int handle, const std::string& text) {
     drive_set_text(handle, text.c_str());
+}
+
+void PasteAtEnd(int handle, const std::string& text) {
+    drive_paste_at_end(handle, text.c_str());
+}
+
+void TypeAtEnd(int handle, const std::string& characters) {
+    drive_type_at_end(handle, characters.c_str());
 }
 
 void Click(int handle) {

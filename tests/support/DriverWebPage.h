@@ -34,6 +34,11 @@ int StateOf(int handle, State what);
 
 // An edit box's text, as typed: the box hears of the input.
 void SetValue(int handle, const std::string& text);
+// With an edit box's caret at the end of its text: a paste of this text,
+// as the browser makes one from the clipboard; characters typed, each as
+// the browser inserts a typed one.
+void PasteAtEnd(int handle, const std::string& text);
+void TypeAtEnd(int handle, const std::string& characters);
 void Click(int handle);
 void Focus(int handle);
 void ClickCloseBox(int dialog);

@@ -96,6 +96,43 @@ void Type(int id, std::string_view text) {
     }
 }
 
+namespace {
+
+// The box that takes the keys, with the focus and its caret at the end;
+// null (and a failure) for one that takes no input.
+HWND EditAtEnd(int id) {
+    HWND edit = ControlOf(id, "an edit box", "Edit");
+    HWND dialog = Dialog();
+    if (edit == nullptr || dialog == nullptr) {
+        return nullptr;
+    }
+    if (!IsWindowEnabled(edit) || !IsWindowVisible(edit) || GetActiveWindow() != dialog) {
+        ADD_FAILURE() << "the keys did not reach the dialog";
+        return nullptr;
+    }
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    const int length = GetWindowTextLengthW(edit);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
+    return edit;
+}
+
+}  // namespace
+
+void PasteAtEnd(int id, std::string_view text) {
+    if (HWND edit = EditAtEnd(id)) {
+        SetClipboardText(edit, Wide(text));
+        win32test::PressCtrlKey('V');
+        Settle(Dialog());
+    }
+}
+
+void TypeAtEnd(int id, std::string_view characters) {
+    if (EditAtEnd(id) != nullptr) {
+        win32test::TypeText(Wide(characters));
+        Settle(Dialog());
+    }
+}
+
 std::string Text(int id) {
     return TextOf(ControlOf(id));
 }

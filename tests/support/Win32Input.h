@@ -22,5 +22,7 @@ void TypeText(const std::wstring& text);
 void ClickAt(POINT point);
 void RightClickAt(POINT point);
 void Click(HWND window);
+// The clipboard holds this text, as a copy elsewhere leaves it.
+void SetClipboardText(HWND owner, const std::wstring& text);
 
 }  // namespace win32test

@@ -253,20 +253,38 @@ class SiteTest(unittest.TestCase):
         s.calculate([(name, {"310": "３１０", "50": "５０"}.get(text, text)) for name, text in DESIGN])
         self.assertEqual(s.value(s.box("输入电压V")), "310")
 
-    def test_paste_goes_in_cut_at_its_first_line_break(self):
+    def copy_text(self, text):
         # The text is copied as a person copies it, with the keyboard from a
         # text area put in the dialog for it: the same in every engine, and
         # with no permission asked for.
         s = self.site
         s.js("const t = document.createElement('textarea'); t.id = 'copied';"
-             "t.value = '310\\r\\n5\\n';"
-             "document.querySelector('dialog[aria-label=Orvelin]').append(t);")
+             "t.value = arguments[0];"
+             "document.querySelector('dialog[aria-label=Orvelin]').append(t);", text)
         s.click("#copied")
         s.chord(Keys.CONTROL, "a", "c")
         s.js("document.getElementById('copied').remove()")
+
+    def test_paste_goes_in_cut_at_its_first_line_break(self):
+        s = self.site
+        self.copy_text("310\r\n5\n")
         s.type_into("输入电压V", "")
         s.chord(Keys.CONTROL, "v")
         s.wait("the pasted first line", lambda: s.value(s.box("输入电压V")) == "310")
+
+    def test_paste_past_the_length_limit_goes_in_not_at_all(self):
+        # The browser itself would paste as much as fits. A key typed after
+        # the pastes shows they have been taken: it goes in after what they
+        # left, or not at all into a full box.
+        s = self.site
+        for digits, kept in ((4097, "5"), (4096, "7" * 4096)):
+            self.copy_text("7" * digits)
+            s.type_into("输入电压V", "")
+            s.chord(Keys.CONTROL, "v")
+            s.chord(Keys.CONTROL, "v")  # a second paste into the full box goes in not at all
+            s.keys("5")
+            s.wait(f"the box after pasting {digits} digits",
+                   lambda: s.value(s.box("输入电压V")) == kept)
 
     def test_tab_order_is_the_templates(self):
         s = self.site

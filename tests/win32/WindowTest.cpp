@@ -7,11 +7,11 @@
 #include <oleacc.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/rules/EditBoxLength.h"
 #include "tests/support/DriverWin32.h"
 #include "tests/support/Win32Input.h"
 #include "tests/support/Win32Reading.h"
@@ -82,9 +82,9 @@ TEST(MainWindow, BuiltFromTheTemplateInTheSongFace) {
         for (const int field : Ids().fields) {
             HWND edit = Item(dialog, field);
             EXPECT_EQ(ClassOf(edit), "Edit");
-            // Not Wine's default of 30,000 characters.
-            EXPECT_GE(static_cast<unsigned>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)),
-                      0x7FFFFFFEu);
+            // The platform's limit, not Wine's default of 30,000 characters.
+            EXPECT_EQ(static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)),
+                      afx::kEditBoxLimit);
         }
         auto* font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
         LOGFONTW face{};
@@ -347,29 +347,39 @@ TEST(MainWindow, EditBoxesAreNamedByTheirLabels) {
     });
 }
 
-// A pasted text longer than Wine's default limit arrives whole.
-TEST(MainWindow, LongPasteArrivesWhole) {
-    const std::wstring digits(40000, L'7');
-    const auto paste = [&](HWND dialog) {
-        ASSERT_TRUE(OpenClipboard(dialog));
-        EmptyClipboard();
-        const std::size_t bytes = (digits.size() + 1) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        std::memcpy(GlobalLock(memory), digits.c_str(), bytes);
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
-        Click(Item(dialog, Ids().fields[1]));
-        // The box's "0" deleted, so that the paste is all it holds. Not
-        // with Ctrl+A: the classic edit control (the program carries no
-        // manifest that asks for Common Controls 6) has no such key.
-        PressKey(VK_END);
-        PressKey(VK_BACK);
-        PressCtrlKey('V');
+// A paste goes in whole or not at all: one longer than the box's limit is
+// refused (the system's control would paste as much as fits), by each of
+// the keys that paste; one that fills the box exactly goes in.
+TEST(MainWindow, APasteGoesInWholeOrNotAtAll) {
+    struct Case {
+        std::size_t digits;
+        WORD modifier;
+        WORD key;
+        int length;  // the box's, after
     };
-    RunEndingWithEscape(paste, [](HWND dialog) {
-        EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), 40000);
-    });
+    const Case cases[] = {
+        {40000, VK_CONTROL, 'V', 0},
+        {afx::kEditBoxLimit + 1, VK_SHIFT, VK_INSERT, 0},
+        {afx::kEditBoxLimit, VK_CONTROL, 'V', static_cast<int>(afx::kEditBoxLimit)},
+        {afx::kEditBoxLimit, VK_SHIFT, VK_INSERT, static_cast<int>(afx::kEditBoxLimit)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.digits << " digits, key " << c.key);
+        const std::wstring digits(c.digits, L'7');
+        const auto paste = [&](HWND dialog) {
+            SetClipboardText(dialog, digits);
+            Click(Item(dialog, Ids().fields[1]));
+            // The box's "0" deleted, so that the paste is all it holds. Not
+            // with Ctrl+A: the classic edit control (the program carries no
+            // manifest that asks for Common Controls 6) has no such key.
+            PressKey(VK_END);
+            PressKey(VK_BACK);
+            PressKeyWith(c.modifier, c.key);
+        };
+        RunEndingWithEscape(paste, [&](HWND dialog) {
+            EXPECT_EQ(GetWindowTextLengthW(Item(dialog, Ids().fields[1])), c.length);
+        });
+    }
 }
 
 // A quit request that arrives inside a modal run ends the runs and stays

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/EditBoxLabels.h"
+#include "platform/rules/EditBoxLength.h"
 #include "platform/rules/MnemonicText.h"
 #include "platform/vocabulary/Resources.h"
 #include "platform/vocabulary/WinTypes.h"
@@ -119,7 +120,7 @@ void WritePageTemplate(unsigned id) {
                     Quoted(PageText(item).c_str()).c_str(), item.x, item.y, item.cx, item.cy,
                     PageFlags(item), Quoted(names[i].c_str()).c_str());
     }
-    std::printf("    ],\n};\n");
+    std::printf("    ],\n    editBoxLimit: %zu,\n};\n", afx::kEditBoxLimit);
 }
 
 }  // namespace
