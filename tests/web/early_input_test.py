@@ -156,6 +156,32 @@ class EarlyInput(unittest.TestCase):
             self.assertEqual(self.message(), "本程序没有帮助文件。")
         self.in_each_engine(case)
 
+    def paste(self, name, text):
+        # Copied with the keyboard from a text area put in the dialog for it,
+        # then pasted into the box named NAME.
+        self.js("const t = document.createElement('textarea'); t.id = 'copied';"
+                "t.value = arguments[0];"
+                "document.querySelector(arguments[1]).append(t);", text, MAIN)
+        self.click("#copied")
+        self.browser.chord(Keys.CONTROL, "a", "c")
+        self.js("document.getElementById('copied').remove()")
+        self.click(f'input[aria-label="{name}"]')
+        self.browser.chord(Keys.CONTROL, "v")
+
+    def test_the_length_limit_holds_before_the_module_too(self):
+        def case():
+            limit = self.js("return OrvelinEarlyTemplate.editBoxLimit")
+            self.paste("输入电压V", "1" * (limit + 1))
+            self.paste("工作频率KHZ", "2" * limit)
+            self.until("the paste that fits", lambda: len(self.value("工作频率KHZ")) == limit)
+            self.browser.keys("3")
+            self.assertEqual(self.value("输入电压V"), "")
+            self.let_go()
+            self.until("the program's start", lambda: self.value("匝数T") == "0")
+            self.assertEqual(self.value("工作频率KHZ"), "2" * limit)
+            self.assertEqual(self.value("输入电压V"), "0")
+        self.in_each_engine(case)
+
     def test_a_module_that_fails_after_the_dialog_takes_the_dialog_away(self):
         def case():
             self.let_go(missing=True)
