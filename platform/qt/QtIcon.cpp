@@ -2,12 +2,15 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "platform/helpers/IconImage.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/vocabulary/Resources.h"
 
 namespace afx::backend {
 
@@ -44,14 +47,45 @@ QImage IconImage(const Icon* icon, int size) {
     return closest ? *closest : QImage();
 }
 
+QImage IconImage(const Icon* icon, int size, qreal ratio) {
+    if (icon == nullptr || ratio <= 1) {
+        return IconImage(icon, size);
+    }
+    std::vector<const QImage*> candidates;
+    for (const std::vector<QImage>* images : {&icon->drawings, &icon->images}) {
+        for (const QImage& image : *images) {
+            candidates.push_back(&image);
+        }
+    }
+    // Largest first: between two as close, shrinking draws finer than
+    // enlarging.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const QImage* a, const QImage* b) { return a->width() > b->width(); });
+    const int pixels = static_cast<int>(std::lround(size * ratio));
+    const QImage* const* closest =
+        ClosestToSize(std::span<const QImage* const>(candidates), pixels,
+                      [](const QImage* image) { return image->width(); });
+    if (closest == nullptr) {
+        return {};
+    }
+    QImage image =
+        (*closest)->width() == pixels
+            ? **closest
+            : (*closest)->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 const QIcon& IconOf(Icon* icon) {
     static const QIcon none;
     if (icon == nullptr) {
         return none;
     }
     if (icon->icon.isNull()) {
-        for (const QImage& image : icon->images) {
-            icon->icon.addPixmap(QPixmap::fromImage(image));
+        for (const std::vector<QImage>* images : {&icon->images, &icon->drawings}) {
+            for (const QImage& image : *images) {
+                icon->icon.addPixmap(QPixmap::fromImage(image));
+            }
         }
     }
     return icon->icon;
@@ -66,6 +100,19 @@ Icon* CreateIcon(std::span<const std::span<const std::uint8_t>> images) {
     }
     if (icon->images.empty()) {
         return nullptr;
+    }
+    for (const std::span<const std::uint8_t> bits : images) {
+        for (const IconDrawing& drawing : AfxIconDrawingsOf(bits)) {
+            // The pixels stay where the build put them: the image only reads
+            // them, and makes a copy if anything writes to it.
+            if (drawing.size > 0 &&
+                drawing.pixels.size() == static_cast<std::size_t>(drawing.size) *
+                                             static_cast<std::size_t>(drawing.size)) {
+                icon->drawings.emplace_back(reinterpret_cast<const uchar*>(drawing.pixels.data()),
+                                            drawing.size, drawing.size, drawing.size * 4,
+                                            QImage::Format_ARGB32);
+            }
+        }
     }
     return Icons().emplace_back(std::move(icon)).get();
 }
@@ -83,7 +130,8 @@ void SetControlIcon(Window* control, Icon* icon) {
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(control->widget.data())) {
-        label->setPixmap(QPixmap::fromImage(IconImage(icon, IconSize())));
+        label->setPixmap(
+            QPixmap::fromImage(IconImage(icon, IconSize(), label->devicePixelRatioF())));
     }
 }
 
