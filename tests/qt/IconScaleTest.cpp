@@ -121,6 +121,7 @@ TEST_F(ProgramIcon, TheAboutBoxShowsItInTheScreensPixels) {
         const QPixmap pixmap = icon->pixmap();
         EXPECT_EQ(pixmap.devicePixelRatio(), Ratio());
         ExpectTheIconAtThisRatio(pixmap.toImage(), "the About box's icon");
+        guitest::SavePicture(window, "about-icon.png");
         QTest::keyClick(window, Qt::Key_Escape);
     });
     CAboutDlg about;
