@@ -1,6 +1,9 @@
 #include "platform/qt/QtIcon.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -76,17 +79,66 @@ QImage IconImage(const Icon* icon, int size, qreal ratio) {
     return image;
 }
 
+namespace {
+
+// A window's icon: the icon's images, each offered to the window system at
+// the size it has in device pixels. Qt's own engine offers an image's size
+// as logical pixels, and the X11 platform sends each offered size at the
+// screen's ratio: at 2 it would send the 128-pixel image twice (for 64 and
+// for 128) and shrink it for 48, on every start. Offered up to twice the
+// icon size, the largest a window system draws a window's icon at (a task
+// switcher); the title bar and the task bar draw it smaller. Drawing and
+// pixmaps at any size come from every image, as from Qt's engine.
+class WindowIconEngine : public QIconEngine {
+public:
+    explicit WindowIconEngine(QIcon images) : m_images(std::move(images)) {}
+
+    QIconEngine* clone() const override { return new WindowIconEngine(m_images); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        m_images.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return m_images.actualSize(size, mode, state);
+    }
+    // size is in device pixels here: QIcon multiplies by the ratio first.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return m_images.pixmap(size, 1.0, mode, state);
+    }
+    bool isNull() override { return m_images.isNull(); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = std::max<qreal>(qApp->devicePixelRatio(), 1);
+        QList<QSize> sizes;
+        for (const QSize& pixels : m_images.availableSizes(mode, state)) {
+            const QSize logical(qRound(pixels.width() / ratio), qRound(pixels.height() / ratio));
+            if (logical.width() <= 2 * IconSize() && !sizes.contains(logical)) {
+                sizes.append(logical);
+            }
+        }
+        return sizes;
+    }
+
+private:
+    QIcon m_images;
+};
+
+}  // namespace
+
 const QIcon& IconOf(Icon* icon) {
     static const QIcon none;
     if (icon == nullptr) {
         return none;
     }
     if (icon->icon.isNull()) {
-        for (const std::vector<QImage>* images : {&icon->images, &icon->drawings}) {
-            for (const QImage& image : *images) {
-                icon->icon.addPixmap(QPixmap::fromImage(image));
+        QIcon images;
+        for (const std::vector<QImage>* list : {&icon->images, &icon->drawings}) {
+            for (const QImage& image : *list) {
+                // As they are: the X11 platform sends an icon's pixels with
+                // their colours not multiplied by alpha, as these hold them.
+                images.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
             }
         }
+        icon->icon = QIcon(new WindowIconEngine(std::move(images)));
     }
     return icon->icon;
 }

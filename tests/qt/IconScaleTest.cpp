@@ -4,7 +4,8 @@
 // 32-pixel image, pixel for pixel; above 1 (QT_SCALE_FACTOR=2, as Xft.dpi
 // 192 gives) an image of as many device pixels, drawn from the icon's
 // scalable picture by the build, not the 32-pixel image enlarged. Run at
-// scale 1 and at scale 2 (tests/qt/CMakeLists.txt).
+// scale 1 and at scale 2, offscreen and on X11 (tests/qt/CMakeLists.txt) and
+// on Wayland (scripts/checks/wayland.sh).
 
 #include <gtest/gtest.h>
 
@@ -128,17 +129,31 @@ TEST_F(ProgramIcon, TheAboutBoxShowsItInTheScreensPixels) {
     about.DoModal();
 }
 
-// The window icon holds every size, so that a window system asking for a
-// larger one (a switcher, a title bar at scale 2) gets it drawn at that size
-// at any ratio.
-TEST_F(ProgramIcon, TheMainWindowsIconHasEverySize) {
+// What a window system gets of the window icon, as the X11 platform asks
+// for it (each offered size at the screen's ratio): every image once, at its
+// own size, up to twice the icon size in logical pixels (a task switcher's),
+// the larger ones the drawings; and the icon at the icon size, as a title bar
+// draws it, in the screen's device pixels.
+TEST_F(ProgramIcon, TheMainWindowsIconOffersEachImageOnceAtItsOwnSize) {
     COrvelinDlg dialog;
     drive::qt::OnDialog(QStringLiteral("Orvelin"), [](QWidget* window) {
         const QIcon icon = window->windowIcon();
-        const QList<QSize> sizes = icon.availableSizes();
-        for (const int pixels : {16, 32, 48, 64, 128}) {
-            EXPECT_TRUE(sizes.contains(QSize(pixels, pixels))) << pixels << " pixels";
+        const int largest = static_cast<int>(std::lround(2 * kIconSize * Ratio()));
+        QList<int> sent;
+        for (const QSize& size : icon.availableSizes()) {
+            const QImage image = icon.pixmap(size).toImage();
+            ASSERT_EQ(image.width(), image.height());
+            EXPECT_FALSE(sent.contains(image.width())) << image.width() << " pixels twice";
+            sent.append(image.width());
+            EXPECT_LE(image.width(), largest);
+            if (image.width() > kIconSize) {
+                const std::optional<QImage> drawing = DrawingOf(image.width());
+                ASSERT_TRUE(drawing.has_value()) << image.width() << " pixels, not a drawing's";
+                EXPECT_EQ(Drawn(image), Drawn(*drawing)) << image.width() << " pixels";
+            }
         }
+        EXPECT_TRUE(sent.contains(kIconSize)) << "the group's 32-pixel image";
+        EXPECT_TRUE(sent.contains(largest)) << largest << " pixels";
         ExpectTheIconAtThisRatio(icon.pixmap(QSize(kIconSize, kIconSize)).toImage(),
                                  "the window icon");
         QTest::keyClick(window, Qt::Key_Escape);
