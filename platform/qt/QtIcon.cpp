@@ -84,10 +84,11 @@ namespace {
 // the size it has in device pixels. Qt's own engine offers an image's size
 // as logical pixels, and the X11 platform sends each offered size at the
 // screen's ratio: at 2 it would send the 128-pixel image twice (for 64 and
-// for 128) and shrink it for 48, on every start. Offered up to twice the
-// icon size, the largest a window system draws a window's icon at (a task
-// switcher); the title bar and the task bar draw it smaller. Drawing and
-// pixmaps at any size come from every image, as from Qt's engine.
+// for 128) and shrink it for 48, on every start. Offered up to the icon size
+// in logical pixels, what a title bar and a task bar draw: each image more
+// is sent to the window system and kept there on every start, and at scale
+// 1 that would cost more time than the rest of the window's icon. Drawing
+// and pixmaps at any size come from every image, as from Qt's engine.
 class WindowIconEngine : public QIconEngine {
 public:
     explicit WindowIconEngine(QIcon images) : m_images(std::move(images)) {}
@@ -110,7 +111,7 @@ public:
         QList<QSize> sizes;
         for (const QSize& pixels : m_images.availableSizes(mode, state)) {
             const QSize logical(qRound(pixels.width() / ratio), qRound(pixels.height() / ratio));
-            if (logical.width() <= 2 * IconSize() && !sizes.contains(logical)) {
+            if (logical.width() <= IconSize() && !sizes.contains(logical)) {
                 sizes.append(logical);
             }
         }

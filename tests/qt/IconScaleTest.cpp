@@ -131,14 +131,14 @@ TEST_F(ProgramIcon, TheAboutBoxShowsItInTheScreensPixels) {
 
 // What a window system gets of the window icon, as the X11 platform asks
 // for it (each offered size at the screen's ratio): every image once, at its
-// own size, up to twice the icon size in logical pixels (a task switcher's),
-// the larger ones the drawings; and the icon at the icon size, as a title bar
-// draws it, in the screen's device pixels.
+// own size, up to the icon size in logical pixels (a task bar's), those above
+// 32 pixels the drawings; and the icon at the icon size, as a title bar draws
+// it, in the screen's device pixels.
 TEST_F(ProgramIcon, TheMainWindowsIconOffersEachImageOnceAtItsOwnSize) {
     COrvelinDlg dialog;
     drive::qt::OnDialog(QStringLiteral("Orvelin"), [](QWidget* window) {
         const QIcon icon = window->windowIcon();
-        const int largest = static_cast<int>(std::lround(2 * kIconSize * Ratio()));
+        const int largest = static_cast<int>(std::lround(kIconSize * Ratio()));
         QList<int> sent;
         for (const QSize& size : icon.availableSizes()) {
             const QImage image = icon.pixmap(size).toImage();
