@@ -10,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev xvfb xauth x11-utils dbus-daemon
+    librsvg2-bin
     fonts-arphic-uming
     libfast-float-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev

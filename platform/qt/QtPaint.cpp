@@ -37,7 +37,8 @@ bool PaintIcon(PaintContext* context, int x, int y, Icon* icon) {
         return false;
     }
     if (context->painter.isActive()) {
-        context->painter.drawImage(QPoint(x, y), IconImage(icon, IconSize()));
+        const qreal ratio = context->painter.device()->devicePixelRatioF();
+        context->painter.drawImage(QPoint(x, y), IconImage(icon, IconSize(), ratio));
     }
     return true;
 }

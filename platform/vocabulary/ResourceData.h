@@ -58,6 +58,15 @@ struct IconGroupEntry {
     std::uint16_t imageId;  // the IconImageResource that holds the image
 };
 
+// An image of an icon at a size its group has no image of, drawn by the
+// build from the icon's scalable picture (see AfxSetIconDrawings): size x
+// size pixels, top row first, each 0xAARRGGBB with its colour not multiplied
+// by its alpha.
+struct IconDrawing {
+    std::uint16_t size;
+    std::span<const std::uint32_t> pixels;
+};
+
 struct IconGroupResource {
     std::uint32_t id;
     std::uint16_t language;

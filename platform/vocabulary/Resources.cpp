@@ -5,6 +5,10 @@ namespace {
 // None until the program's start names its module (or a test names one).
 HINSTANCE g_resourceModule = nullptr;
 
+// Constant-initialised, so that a static object may set them before main.
+constinit std::span<const std::uint8_t> g_drawnImage;
+constinit std::span<const IconDrawing> g_iconDrawings;
+
 // Resources are few (a handful per module): a linear search is the fastest
 // there is at this size and needs no set-up at start.
 template <class Resource>
@@ -58,4 +62,18 @@ std::vector<std::span<const std::uint8_t>> AfxIconGroupImages(HINSTANCE module, 
         }
     }
     return images;
+}
+
+std::span<const IconDrawing> AfxIconDrawingsOf(std::span<const std::uint8_t> image) {
+    if (g_drawnImage.empty() || image.data() != g_drawnImage.data() ||
+        image.size() != g_drawnImage.size()) {
+        return {};
+    }
+    return g_iconDrawings;
+}
+
+void AfxSetIconDrawings(std::span<const std::uint8_t> image,
+                        std::span<const IconDrawing> drawings) {
+    g_drawnImage = image;
+    g_iconDrawings = drawings;
 }

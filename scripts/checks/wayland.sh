@@ -13,6 +13,10 @@
 # may then stay maximized nor lose the connection (Weston ends it when a
 # window does not take the size it configured).
 #
+# The program's icon runs there too, at scale 1 and 2: the window's icon,
+# which Qt's own title bar draws, comes from the drawings of the icon's
+# scalable picture at scale 2, as on X11 (tests/qt/IconScaleTest.cpp).
+#
 # Only these run there: a headless Weston has no seat, so it gives no window
 # the keyboard, and Qt 6.4's Wayland plugin crashes on a key sent to a line
 # edit without one (QWaylandInputDevice::textInput).
@@ -76,6 +80,18 @@ run_form_tests wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" || {
     fail "form tests"
 }
 grep -E "^\[  PASSED" "$work/wayland.log"
+
+step "the program's icon on wayland at scale 1 and 2"
+for scale in 1 2; do
+    env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        QT_SCALE_FACTOR="$scale" ORVELIN_EXPECT_PIXEL_RATIO="$scale" LC_ALL=C.UTF-8 \
+        ORVELIN_ARTIFACTS="$build/artifacts/wayland-scale-$scale" timeout 120 \
+        "$build/tests/qt/orvelin_icon_test" >"$work/icon-$scale.log" 2>&1 || {
+        grep -vE "^This plugin does not support" "$work/icon-$scale.log" | tail -n 60
+        fail "the icon at scale $scale"
+    }
+    grep -E "^\[  PASSED" "$work/icon-$scale.log" | sed "s/^/    at scale $scale: /"
+done
 
 step "the same layout as offscreen"
 run_form_tests offscreen ||
