@@ -83,8 +83,8 @@ namespace {
 // A window's icon: the icon's images, each offered to the window system at
 // the size it has in device pixels. Qt's own engine offers an image's size
 // as logical pixels, and the X11 platform sends each offered size at the
-// screen's ratio: at 2 it would send the 128-pixel image twice (for 64 and
-// for 128) and shrink it for 48, on every start. Offered up to the icon size
+// screen's ratio: at 2 it would send each image again at twice its size,
+// made from the largest, on every start. Offered up to the icon size
 // in logical pixels, what a title bar and a task bar draw: each image more
 // is sent to the window system and kept there on every start, and at scale
 // 1 that would cost more time than the rest of the window's icon. Drawing

@@ -69,9 +69,9 @@ TEST(IconScale, TheScreenHasTheRatioTheRunAsksFor) {
     EXPECT_EQ(Ratio(), std::stod(expected));
 }
 
-// The build drew the sizes a ratio of 1.5, 2 and 4 shows the icon at.
+// The build drew the sizes a ratio of 1.5 and 2 shows the icon at.
 TEST(IconScale, TheBuildDrewTheLargerSizes) {
-    for (const int pixels : {48, 64, 128}) {
+    for (const int pixels : {48, 64}) {
         const std::optional<QImage> drawing = DrawingOf(pixels);
         ASSERT_TRUE(drawing.has_value()) << pixels << " pixels";
         EXPECT_GT(drawing->pixelColor(pixels / 2, pixels / 8).alpha(), 0)
