@@ -15,6 +15,8 @@ foreach(folder IN ITEMS app dialogs model resources platform platform/core platf
     list(APPEND portable_sources ${sources})
     list(APPEND portable_headers ${headers})
 endforeach()
+# The icon's drawn images are a generated header's, of the Linux program alone.
+list(REMOVE_ITEM portable_sources ${PROJECT_SOURCE_DIR}/resources/IconDrawings.cpp)
 
 set(header_checks ${PROJECT_BINARY_DIR}/portable_headers)
 foreach(header IN LISTS portable_headers)
