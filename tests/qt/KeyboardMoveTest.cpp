@@ -63,7 +63,9 @@ TEST_F(KeyboardMove, ArrowsMoveEnterKeepsEscapeGoesBackAndAClickLands) {
         // and what is typed next goes there.
         QTest::mouseClick(frequency, Qt::LeftButton);
         EXPECT_EQ(window->focusWidget(), frequency);
-        ASSERT_TRUE(guitest::TypeIntoFocusWindow(QStringLiteral("1")));
+        // Into the dialog's window, not the window system's focus window:
+        // on X the window's activation comes when the server gets to it.
+        QTest::keyClick(window->windowHandle(), '1');
         EXPECT_EQ(voltage->text(), QStringLiteral("3157"));
         EXPECT_EQ(frequency->text(), QStringLiteral("1"));
         PressKeyInWindow(window, Qt::Key_Left);
