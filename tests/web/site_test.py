@@ -84,8 +84,9 @@ class Site:
     def js(self, script, *args):
         return self.browser.js(script, *args)
 
-    def wait(self, what, condition):
-        deadline = time.monotonic() + self.bound
+    def wait(self, what, condition, bound=None):
+        bound = bound or self.bound
+        deadline = time.monotonic() + bound
         while time.monotonic() < deadline:
             value = condition()
             if value:
@@ -100,8 +101,14 @@ class Site:
                         ".map(d => d.getAttribute('aria-label') + ': ' + d.textContent)"
                         ".concat(['focus: ' + (a ? a.outerHTML.slice(0, 120) : 'none')])")
         raise AssertionError(f"the page answers, but {what} did not happen within "
-                             f"{self.bound:.0f} s (ten times this machine's first opening); "
+                             f"{bound:.0f} s; "
                              f"open: {state}")
+
+    def worker_bound(self):
+        # The worker is installed in a process of its own, which fetches
+        # every file of the site: on a busy machine that is started late,
+        # whatever the page's own opening took.
+        return max(self.bound, 60.0)
 
     def open(self):
         self.browser.open(self.url)
@@ -194,12 +201,14 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(manifest["name"], "Orvelin")
         s.wait("the service worker", lambda: s.js(
             "return navigator.serviceWorker.controller !== null || "
-            "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))"))
+            "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))"),
+            s.worker_bound())
 
     def test_opens_with_no_network_after_the_first_visit(self):
         s = self.site
         s.wait("the service worker to control the page", lambda: s.js(
-            "return navigator.serviceWorker.controller !== null") or (s.open() and False))
+            "return navigator.serviceWorker.controller !== null") or (s.open() and False),
+            s.worker_bound())
         s.server.offline = True
         try:
             s.open()
