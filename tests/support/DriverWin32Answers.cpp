@@ -173,8 +173,10 @@ void AnswerBox(HWND box) {
 namespace {
 
 // How long a step's ending may take to arrive. Only a step that leaves its
-// dialog running reaches it; a busy machine's late input is well inside it.
-constexpr ULONGLONG kRunEndLimitMs = 10000;
+// dialog running reaches it; a busy machine's late input is well inside it
+// (ten seconds were not, once, with every processor busy with the other
+// checks and the Wine server among them).
+constexpr ULONGLONG kRunEndLimitMs = 60000;
 
 // A step's click or key goes through the window system's queue, which a
 // busy machine delivers after Settle's rounds: the dialog's run is given
