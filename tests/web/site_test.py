@@ -76,6 +76,18 @@ class Site:
         self.open()
         # Ten times the first opening, and never less than ten seconds.
         self.bound = max(10.0, 10 * (time.monotonic() - started))
+        # The first visit is left alone until its worker keeps the site, as a
+        # visitor's is. WebKitGTK (2.50) leaves a worker that a navigation
+        # interrupts while it starts "installing" for good, with every later
+        # register() and unregister() in that browser queued behind it; the
+        # tests' own quick navigations would do that on a busy machine. What
+        # goes wrong here is told by the worker's own tests.
+        self.worker_fault = None
+        try:
+            self.wait("the service worker to keep the site", self.worker_active,
+                      self.worker_bound())
+        except AssertionError as fault:
+            self.worker_fault = fault
 
     def close(self):
         self.browser.quit()
@@ -109,6 +121,10 @@ class Site:
         # every file of the site: on a busy machine that is started late,
         # whatever the page's own opening took.
         return max(self.bound, 60.0)
+
+    def worker_active(self):
+        return self.js("return navigator.serviceWorker.getRegistration()"
+                       ".then(r => !!(r && r.active))")
 
     def open(self):
         self.browser.open(self.url)
@@ -199,16 +215,18 @@ class SiteTest(unittest.TestCase):
         self.assertTrue(s.js("return !!document.querySelector('link[rel=icon][href=\"icon-32.png\"]')"))
         manifest = s.js("return fetch('manifest.webmanifest').then(r => r.json())")
         self.assertEqual(manifest["name"], "Orvelin")
-        s.wait("the service worker", lambda: s.js(
-            "return navigator.serviceWorker.controller !== null || "
-            "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))"),
-            s.worker_bound())
+        if s.worker_fault:
+            raise s.worker_fault
+        self.assertIs(s.worker_active(), True)
 
     def test_opens_with_no_network_after_the_first_visit(self):
         s = self.site
-        s.wait("the service worker to control the page", lambda: s.js(
-            "return navigator.serviceWorker.controller !== null") or (s.open() and False),
-            s.worker_bound())
+        if s.worker_fault:
+            raise s.worker_fault
+        # setUp opened the page again, through the worker the first visit
+        # installed.
+        s.wait("the service worker to control the page",
+               lambda: s.js("return navigator.serviceWorker.controller !== null"))
         s.server.offline = True
         try:
             s.open()
