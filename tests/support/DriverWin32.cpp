@@ -159,7 +159,9 @@ void Click(int id) {
             return;
         }
         HWND dialog = Dialog();
-        win32test::Click(button);
+        RECT rect{};
+        GetWindowRect(button, &rect);
+        ClickOn(dialog, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
         Settle(dialog);
     }
 }
@@ -330,7 +332,7 @@ void CloseBox() {
         ADD_FAILURE() << "the dialog has no close box";
         return;
     }
-    ClickAt(closeBox);
+    ClickOn(dialog, closeBox);
     Settle(dialog);
 }
 
@@ -338,7 +340,7 @@ void RightClick() {
     if (HWND dialog = Dialog()) {
         POINT corner{5, 5};
         ClientToScreen(dialog, &corner);
-        RightClickAt(corner);
+        ClickOn(dialog, corner, MouseButton::Right);
         Settle(dialog);
     }
 }

@@ -156,7 +156,7 @@ void AnswerBox(HWND box) {
     if (const std::optional<Key> key = queue::KeyOf(answer.closing)) {
         SendKey(*key);
     } else if (answer.closing == BoxClosing::CloseBox) {
-        ClickAt(NonClientPoint(box, HTCLOSE));
+        ClickOn(box, NonClientPoint(box, HTCLOSE));
     } else if (answer.closing == BoxClosing::Button) {
         clickFirstButton();
         return;
@@ -172,17 +172,11 @@ void AnswerBox(HWND box) {
 
 namespace {
 
-// How long a step's ending may take to arrive. Only a step that leaves its
-// dialog running reaches it; a busy machine's late input is well inside it
-// (ten seconds were not, once, with every processor busy with the other
-// checks and the Wine server among them).
-constexpr ULONGLONG kRunEndLimitMs = 60000;
-
 // A step's click or key goes through the window system's queue, which a
 // busy machine delivers after Settle's rounds: the dialog's run is given
 // until it ends, and is reported as left going only once the limit is past.
 bool RunEnds(HWND dialog) {
-    const ULONGLONG deadline = GetTickCount64() + kRunEndLimitMs;
+    const ULONGLONG deadline = GetTickCount64() + kInputLimitMs;
     for (;;) {
         Window* window = IsWindow(dialog) ? BackendWindow(dialog) : nullptr;
         if (window == nullptr || !afx::backend::ModalLoopRunning(window)) {
@@ -317,9 +311,11 @@ int RunAllTests(int argc, char** argv, bool) {
     const DWORD thread = GetCurrentThreadId();
     HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, WatchSentMessages, nullptr, thread);
     HHOOK posted = SetWindowsHookExW(WH_GETMESSAGE, WatchPostedMessages, nullptr, thread);
+    HHOOK clicks = WatchClicks();
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, Poll);
     const int status = RUN_ALL_TESTS();
     KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(clicks);
     UnhookWindowsHookEx(posted);
     UnhookWindowsHookEx(sent);
     return status;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -40,6 +41,21 @@ void Settle(HWND dialog);
 
 // A key through the window system's input queue, to the focus.
 void SendKey(Key key);
+
+// How long input sent through the window system's queue, or what it causes,
+// may take to arrive. Only a fault reaches it: a passing run waits for the
+// event, and a busy machine's late input is well inside it.
+constexpr ULONGLONG kInputLimitMs = 60000;
+
+enum class MouseButton : std::uint8_t { Left, Right };
+
+// A click through the window system's input queue at POINT, for WINDOW (the
+// dialog or box it lies in), Settling WINDOW's messages until its button has
+// gone down: sent again while the window system drops it on another,
+// disabled window (DriverWin32Click.cpp).
+void ClickOn(HWND window, POINT point, MouseButton button = MouseButton::Left);
+// The hook ClickOn needs, on this thread, from the start of the run.
+HHOOK WatchClicks();
 
 // The message that runs what Post queued, in whichever loop takes it.
 UINT PostedWorkMessage();
