@@ -134,7 +134,10 @@ class Firefox(engines.Browser):
         await self.socket.send(json.dumps({"id": number, "method": method, "params": params}))
         return await answer
 
-    def command(self, method, params, timeout=30):
+    # A command's answer is waited for as long as a starved machine may take
+    # (an accessibility query once took more than 30 s there); only a
+    # browser that no longer answers waits it out.
+    def command(self, method, params, timeout=120):
         message = self._run(self._send(method, params), timeout)
         if message.get("type") == "error":
             raise engines.BrowserError(f"firefox: {method}: {message.get('error')}: "
@@ -143,9 +146,9 @@ class Firefox(engines.Browser):
 
     def open(self, url):
         self.command("browsingContext.navigate",
-                     {"context": self.context, "url": url, "wait": "complete"}, timeout=60)
+                     {"context": self.context, "url": url, "wait": "complete"}, timeout=120)
 
-    def js(self, script, *args, timeout=30):
+    def js(self, script, *args, timeout=120):
         result = self.command("script.callFunction", {
             "functionDeclaration": f"async function () {{ {script}\n}}",
             "arguments": [local_value(a) for a in args],
