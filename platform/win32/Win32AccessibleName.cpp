@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/win32/Win32Window.h"
+#include "platform/win32/Win32WrappedProcedure.h"
 
 namespace afx::backend {
 
@@ -194,16 +195,11 @@ private:
     std::wstring m_name;
 };
 
-struct NamedControl {
-    WNDPROC procedure;  // the control's own
-    std::wstring name;
-};
-
-// The named controls of this thread's dialogs, by handle, until each is
+// The names of this thread's named controls, by handle, until each is
 // destroyed.
-std::map<HWND, NamedControl>& NamedControls() {
-    static std::map<HWND, NamedControl> controls;
-    return controls;
+std::map<HWND, std::wstring>& Names() {
+    static std::map<HWND, std::wstring> names;
+    return names;
 }
 
 // The control's object, named, as the answer to WM_GETOBJECT; 0 (the
@@ -225,23 +221,20 @@ LRESULT NamedObject(HWND control, WPARAM flags, const std::wstring& name) {
 }
 
 LRESULT CALLBACK NamedControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& controls = NamedControls();
-    const auto found = controls.find(control);
-    if (found == controls.end()) {
-        return DefWindowProcW(control, message, wParam, lParam);
-    }
-    const WNDPROC procedure = found->second.procedure;
+    auto& names = Names();
     // The object's identifier travels in the low 32 bits, sign-extended or
     // not.
     if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-        if (const LRESULT object = NamedObject(control, wParam, found->second.name)) {
-            return object;
+        const auto found = names.find(control);
+        if (found != names.end()) {
+            if (const LRESULT object = NamedObject(control, wParam, found->second)) {
+                return object;
+            }
         }
     } else if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-        controls.erase(found);
+        names.erase(control);
     }
-    return CallWindowProcW(procedure, control, message, wParam, lParam);
+    return CallWrappedProcedure(&NamedControlProcedure, control, message, wParam, lParam);
 }
 
 }  // namespace
@@ -250,16 +243,8 @@ void SetAccessibleName(Window* control, std::string_view name, Window*) {
     if (control == nullptr || control->handle == nullptr) {
         return;
     }
-    auto& controls = NamedControls();
-    const auto found = controls.find(control->handle);
-    if (found != controls.end()) {
-        found->second.name = Wide(name);
-        return;
-    }
-    const auto procedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        control->handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProcedure)));
-    if (procedure != nullptr) {
-        controls.emplace(control->handle, NamedControl{procedure, Wide(name)});
+    if (WrapProcedure(control->handle, &NamedControlProcedure)) {
+        Names()[control->handle] = Wide(name);
     }
 }
 

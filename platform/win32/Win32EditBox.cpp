@@ -1,29 +1,20 @@
 // The paste is checked before the control sees it. Every paste comes to the
 // control as WM_PASTE (Ctrl+V, the control's menu) but Shift+Insert, which
 // the control may take as a paste of its own: it is made a WM_PASTE here.
-// The wrapper coexists with others (Win32AccessibleName.cpp): each passes
-// on what it does not take, and each puts back the procedure it replaced
-// when the control is destroyed, the outermost first.
 
 #include "platform/win32/Win32EditBox.h"
 
 #include <cwchar>
-#include <map>
 #include <optional>
 #include <string_view>
 
 #include "platform/rules/EditBoxLength.h"
 #include "platform/rules/SingleLineText.h"
+#include "platform/win32/Win32WrappedProcedure.h"
 
 namespace afx::backend {
 
 namespace {
-
-// The limited boxes of this thread's dialogs, with their own procedures.
-std::map<HWND, WNDPROC>& LimitedBoxes() {
-    static std::map<HWND, WNDPROC> boxes;
-    return boxes;
-}
 
 // The length in UTF-16 units of the clipboard's text as the control pastes
 // it, cut at its first line break; none when it holds no text.
@@ -61,12 +52,6 @@ bool IsPlainShiftInsert(UINT message, WPARAM key) {
 }
 
 LRESULT CALLBACK LimitedBoxProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& boxes = LimitedBoxes();
-    const auto found = boxes.find(edit);
-    if (found == boxes.end()) {
-        return DefWindowProcW(edit, message, wParam, lParam);
-    }
-    const WNDPROC procedure = found->second;
     const bool editable = (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0;
     if (editable && IsPlainShiftInsert(message, wParam)) {
         SendMessageW(edit, WM_PASTE, 0, 0);
@@ -76,26 +61,14 @@ LRESULT CALLBACK LimitedBoxProcedure(HWND edit, UINT message, WPARAM wParam, LPA
         MessageBeep(MB_OK);
         return 0;
     }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-        boxes.erase(found);
-    }
-    return CallWindowProcW(procedure, edit, message, wParam, lParam);
+    return CallWrappedProcedure(&LimitedBoxProcedure, edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void KeepEditBoxLimit(HWND edit) {
     SendMessageW(edit, EM_SETLIMITTEXT, kEditBoxLimit, 0);
-    auto& boxes = LimitedBoxes();
-    if (boxes.contains(edit)) {
-        return;
-    }
-    const auto procedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LimitedBoxProcedure)));
-    if (procedure != nullptr) {
-        boxes.emplace(edit, procedure);
-    }
+    WrapProcedure(edit, &LimitedBoxProcedure);
 }
 
 }  // namespace afx::backend
